@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "formula/value.h"
+#include "model/model_observer.h"
+
+namespace tablyx {
+
+class Cell;
+
+// A node of a parsed formula. Besides its value, a node can be walked: the
+// cell walk (Next) lists every cell the formula reads, plus one detached cell
+// per literal; the value walk (NextValueCell) gives computed items as detached
+// cells. One walk at a time: the position lives in the nodes.
+class ExprNode {
+ public:
+  virtual ~ExprNode() = default;
+  // A value, or none.
+  virtual ValuePtr Evaluate() = 0;
+  virtual bool HasNext() = 0;
+  virtual Cell* Next() = 0;
+  virtual void Reset() = 0;
+  virtual std::string ToText(Language language) const = 0;
+  // An independent copy with every relative reference moved.
+  virtual std::unique_ptr<ExprNode> Shift(int32_t columns, int32_t rows) const = 0;
+  virtual Cell* NextValueCell() = 0;
+};
+
+}  // namespace tablyx

@@ -1,0 +1,302 @@
+#include "formula/recalculation.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "formula/expr_node.h"
+#include "formula/parser.h"
+#include "formula/value.h"
+#include "model/cell.h"
+#include "model/sheet.h"
+
+namespace tablyx {
+namespace {
+
+// Walk marks: a cell counts as visited in the current search when its mark
+// equals the search's number, so no search has to clear anything.
+uint32_t NewMark() {
+  static uint32_t counter = 0;
+  return ++counter;
+}
+
+// Calls f(cell) for every cell of the sheet the formula reads. The detached
+// cells of literals never change, so they take no part in the graph.
+template <class F>
+void ForEachReadCell(ExprNode& tree, F&& f) {
+  tree.Reset();
+  while (tree.HasNext()) {
+    Cell* cell = tree.Next();
+    if (cell && !cell->IsDetached()) f(*cell);
+  }
+}
+
+// Whether target is reachable from the cells tree reads, following formulas.
+// Cells are visited once, so kept cyclic formulas end the search too. With a
+// filter, only formulas of cells it accepts are followed.
+template <class Follow>
+bool ReachesFrom(ExprNode& tree, const Cell& target, Follow&& follow, size_t* budget = nullptr) {
+  uint32_t mark = NewMark();
+  std::vector<ExprNode*> stack{&tree};
+  tree.Reset();
+  while (!stack.empty()) {
+    ExprNode* top = stack.back();
+    if (!top->HasNext()) {
+      stack.pop_back();
+      continue;
+    }
+    Cell* cell = top->Next();
+    if (!cell || cell->IsDetached()) continue;
+    if (cell == &target) return true;
+    if (cell->mark == mark) continue;
+    cell->mark = mark;
+    if (budget && (*budget)-- == 0) return false;
+    ExprNode* formula = cell->GetFormula();
+    if (formula && follow(*cell)) {
+      formula->Reset();
+      stack.push_back(formula);
+    }
+  }
+  return false;
+}
+
+void Register(Cell& cell) {
+  ForEachReadCell(*cell.GetFormula(), [&](Cell& read) { read.AddDependant(&cell); });
+  cell.state |= Cell::kRegistered;
+}
+
+void Unregister(Cell& cell) {
+  if (cell.state & Cell::kRegistered) {
+    ForEachReadCell(*cell.GetFormula(), [&](Cell& read) { read.RemoveDependant(&cell); });
+    cell.state &= ~Cell::kRegistered;
+  }
+}
+
+// Every cell reachable from the roots through the dependants lists, ordered
+// so that each comes after all cells it reads among them.
+std::vector<Cell*> DependencyOrder(const std::vector<Cell*>& roots) {
+  uint32_t mark = NewMark();
+  std::vector<Cell*> order;
+  std::vector<std::pair<Cell*, size_t>> stack;
+  for (Cell* root : roots) {
+    if (root->mark == mark) continue;
+    root->mark = mark;
+    stack.emplace_back(root, 0);
+    while (!stack.empty()) {
+      auto& [cell, next] = stack.back();
+      const DependantList& dependants = cell->GetDependants();
+      const auto* entries = dependants.begin();
+      size_t count = dependants.end() - entries;
+      if (next < count) {
+        Cell* dependant = entries[next++].first;
+        if (dependant->mark != mark) {
+          dependant->mark = mark;
+          stack.emplace_back(dependant, 0);
+        }
+      } else {
+        order.push_back(cell);
+        stack.pop_back();
+      }
+    }
+  }
+  std::reverse(order.begin(), order.end());
+  return order;
+}
+
+void Redraw(Cell& cell) {
+  if (ModelObserver* window = cell.GetSheet()->GetWindow()) window->CellChanged(cell);
+}
+
+void Evaluate(Cell& cell) {
+  cell.state &= ~Cell::kPending;
+  cell.SetValue(cell.GetFormula()->Evaluate());
+}
+
+// Brings the dependants of root up to date: each once, after what it reads.
+void Propagate(Cell& root) {
+  if (root.GetDependants().Empty()) return;
+  for (Cell* cell : DependencyOrder({&root})) {
+    if (cell == &root) continue;
+    if (cell->HasFormula()) Evaluate(*cell);
+    Redraw(*cell);
+  }
+}
+
+int deferredDepth = 0;
+
+}  // namespace
+
+bool DependsOn(Cell& cell, Cell& other) {
+  if (&cell == &other) return true;
+  if (!cell.HasFormula()) return false;
+  return ReachesFrom(*cell.GetFormula(), other, [](Cell&) { return true; });
+}
+
+void Recalculate(Cell& cell) {
+  if (cell.HasFormula()) Evaluate(cell);
+  Propagate(cell);
+  if (!cell.IsDetached()) Redraw(cell);
+}
+
+void SetContentIn(Cell& cell, std::string_view text, Language language) {
+  Sheet* sheet = cell.GetSheet();
+  if (!sheet) return;
+  if (cell.HasFormula()) Unregister(cell);
+  cell.ClearFormula();
+  cell.state &= ~(Cell::kPending | Cell::kRefused | Cell::kRegistered);
+  cell.SetEmpty(text.empty());
+  EditBatch* batch = sheet->GetBatch();
+
+  if (!text.empty() && text.front() == '=') {
+    std::unique_ptr<ExprNode> tree = ParseFormula(text, *sheet, language);
+    if (!tree) {
+      cell.SetFormula(nullptr, text);
+      cell.SetValue(MakeError(kSyntaxError));
+    } else if (batch) {
+      cell.SetFormula(std::move(tree), text);
+      cell.SetValue(nullptr);
+      cell.state |= Cell::kPending;
+    } else {
+      ValuePtr value = tree->Evaluate();
+      cell.SetFormula(std::move(tree), text);
+      if (ReachesFrom(*cell.GetFormula(), cell, [](Cell&) { return true; })) {
+        value = MakeError(kCycleFound);
+        cell.state |= Cell::kRefused;
+      } else {
+        Register(cell);
+      }
+      cell.SetValue(std::move(value));
+    }
+  } else {
+    cell.SetValue(MakeValue(text));
+  }
+
+  if (batch) batch->Record(cell);
+  else Propagate(cell);
+}
+
+void EvaluateDeferred(Cell& cell) {
+  // Something read a cell out of dependency order (INDIREKT, INDEX outside its
+  // range): compute what it reads first, without recursing per chain element.
+  // Reads nested too deeply keep the value the cell has.
+  if (!(cell.state & Cell::kPending) || deferredDepth > 64) return;
+  ++deferredDepth;
+  uint32_t mark = NewMark();
+  std::vector<Cell*> order;
+  std::vector<Cell*> stack{&cell};
+  cell.mark = mark;
+  cell.GetFormula()->Reset();
+  while (!stack.empty()) {
+    ExprNode* tree = stack.back()->GetFormula();
+    if (tree->HasNext()) {
+      Cell* read = tree->Next();
+      if (read && !read->IsDetached() && read->mark != mark && (read->state & Cell::kPending)) {
+        read->mark = mark;
+        read->GetFormula()->Reset();
+        stack.push_back(read);
+      }
+    } else {
+      order.push_back(stack.back());
+      stack.pop_back();
+    }
+  }
+  for (Cell* pending : order)
+    if (pending->state & Cell::kPending) Evaluate(*pending);
+  --deferredDepth;
+}
+
+EditBatch::EditBatch(Sheet& sheet) : sheet_(&sheet) {
+  if (sheet.GetBatch()) finished_ = true;  // an outer batch on the sheet takes the changes
+  else sheet.SetBatch(this);
+}
+
+EditBatch::~EditBatch() { Finish(); }
+
+void EditBatch::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  sheet_->SetBatch(nullptr);
+
+  // Each changed cell once, in the order of its last change.
+  std::vector<Cell*> changed;
+  uint32_t seen = NewMark();
+  for (auto it = changed_.rbegin(); it != changed_.rend(); ++it) {
+    if ((*it)->mark == seen) continue;
+    (*it)->mark = seen;
+    changed.push_back(*it);
+  }
+  std::reverse(changed.begin(), changed.end());
+  changed_.clear();
+  changed_.shrink_to_fit();
+
+  std::vector<Cell*> entered;
+  for (Cell* cell : changed)
+    if (cell->state & Cell::kPending) entered.push_back(cell);
+
+  // One-at-a-time entry refuses a formula that closes a cycle with what was
+  // entered before it. Without any cycle among the formulas nothing is refused,
+  // which one linear search shows; only otherwise is each formula checked in
+  // the order it was entered.
+  if (!entered.empty() && HasCycle(entered)) {
+    size_t budget = 50'000'000;
+    for (Cell* cell : entered) cell->state &= ~Cell::kStored;
+    auto stored = [](Cell& c) { return !(c.state & Cell::kPending) || (c.state & Cell::kStored); };
+    for (Cell* cell : entered) {
+      if (budget && ReachesFrom(*cell->GetFormula(), *cell, stored, &budget)) {
+        cell->state = static_cast<uint8_t>((cell->state & ~Cell::kPending) | Cell::kRefused);
+        cell->SetValue(MakeError(kCycleFound));
+      }
+      cell->state |= Cell::kStored;
+    }
+    for (Cell* cell : entered) cell->state &= ~Cell::kStored;
+  }
+
+  for (Cell* cell : entered)
+    if (!(cell->state & Cell::kRefused)) Register(*cell);
+
+  std::vector<Cell*> order = DependencyOrder(changed);
+  for (Cell* cell : order)
+    if (cell->HasFormula() && !(cell->state & Cell::kRefused)) cell->state |= Cell::kPending;
+  for (Cell* cell : order) {
+    if (cell->state & Cell::kPending) Evaluate(*cell);
+    Redraw(*cell);
+  }
+}
+
+bool EditBatch::HasCycle(const std::vector<Cell*>& starts) {
+  uint32_t mark = NewMark();
+  std::vector<Cell*> stack;
+  bool found = false;
+  for (Cell* start : starts) {
+    if (start->mark == mark) continue;
+    start->mark = mark;
+    start->state |= Cell::kOnStack;
+    start->GetFormula()->Reset();
+    stack.push_back(start);
+    while (!stack.empty() && !found) {
+      Cell* top = stack.back();
+      ExprNode* tree = top->GetFormula();
+      if (!tree->HasNext()) {
+        top->state &= ~Cell::kOnStack;
+        stack.pop_back();
+        continue;
+      }
+      Cell* read = tree->Next();
+      if (!read || read->IsDetached() || !read->HasFormula()) continue;
+      if (read->mark == mark) {
+        found = (read->state & Cell::kOnStack) != 0;
+        continue;
+      }
+      read->mark = mark;
+      read->state |= Cell::kOnStack;
+      read->GetFormula()->Reset();
+      stack.push_back(read);
+    }
+    for (Cell* cell : stack) cell->state &= ~Cell::kOnStack;
+    stack.clear();
+    if (found) return true;
+  }
+  return false;
+}
+
+}  // namespace tablyx

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "model/model_observer.h"
+
+namespace tablyx {
+
+class Cell;
+class Sheet;
+
+// Sets a cell's content in a language: parses, evaluates, refuses cycles,
+// registers the cell with what it reads and brings its dependants up to date.
+void SetContentIn(Cell& cell, std::string_view text, Language language);
+// Re-evaluates the cell's formula, then every cell that depends on it, each
+// once and after everything it reads.
+void Recalculate(Cell& cell);
+// Whether cell reads other through formulas, directly or not (or is other).
+bool DependsOn(Cell& cell, Cell& other);
+
+// Brings a cell whose evaluation an open batch deferred up to date; called
+// when something reads it before the batch ends.
+void EvaluateDeferred(Cell& cell);
+
+// Many changes to one sheet at once (a load, a paste): while it is open,
+// SetContent stores contents but defers evaluation; at the end every affected
+// formula is computed once, in dependency order, for the final contents.
+class EditBatch {
+ public:
+  explicit EditBatch(Sheet& sheet);
+  ~EditBatch();
+  EditBatch(const EditBatch&) = delete;
+  EditBatch& operator=(const EditBatch&) = delete;
+  // Ends the batch now; the destructor does it otherwise.
+  void Finish();
+
+  // Used by SetContentIn and Cell::GetValue.
+  void Record(Cell& cell) { changed_.push_back(&cell); }
+
+ private:
+  static bool HasCycle(const std::vector<Cell*>& starts);
+
+  Sheet* sheet_;
+  std::vector<Cell*> changed_;
+  bool finished_ = false;
+};
+
+}  // namespace tablyx

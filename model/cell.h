@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "formula/value.h"
+#include "model/cell_style.h"
+#include "model/dependant_list.h"
+#include "model/model_observer.h"
+
+namespace tablyx {
+
+class ExprNode;
+class Row;
+class Sheet;
+
+class Cell {
+ public:
+  // A cell of a row; made only by Row::GetCell.
+  Cell(Row* rowRecord, int32_t column);
+  // A detached cell: belongs to no sheet and holds only a value.
+  explicit Cell(ValuePtr value);
+  ~Cell();
+  Cell(const Cell&) = delete;
+  Cell& operator=(const Cell&) = delete;
+
+  // The text of the value, or "" when the cell holds none.
+  std::string_view GetDisplayText() const;
+  // The value, or the shared empty value when the cell holds none.
+  const ValuePtr& GetValue() const;
+  // The value as stored: none when the cell holds none.
+  const ValuePtr& GetStoredValue() const { return value_; }
+  // "=" and the formula in the interface language, or the content text.
+  std::string GetContentText() const;
+  // Sets what the user typed, in the interface language.
+  void SetContent(std::string_view text);
+  void SetContentIn(std::string_view text, Language language);
+
+  void AddDependant(Cell* cell) { dependants_.Add(cell); }
+  bool RemoveDependant(Cell* cell) { return dependants_.Remove(cell); }
+  const DependantList& GetDependants() const { return dependants_; }
+  // Re-evaluates the formula and brings every cell that depends on it up to date.
+  void Recalculate();
+
+  std::string GetAddress() const;
+  CellStyle& GetStyle() { return style_; }
+  const CellStyle& GetStyle() const { return style_; }
+  // The line on one edge, shared with the neighbour on that side.
+  BorderLine& GetBorder(Edge edge);
+  BorderLine FindBorder(Edge edge) const;
+
+  bool DependsOn(Cell& other);
+  int32_t GetRow() const;
+  int32_t GetColumn() const { return column_; }
+  bool IsEmpty() const { return empty_; }
+  bool HasFormula() const;
+  // "=" and the formula in "EN", for the files.
+  std::string GetStorageFormula() const;
+  ExprNode* GetFormula() const;
+
+  Sheet* GetSheet() const;
+  Row* GetRowRecord() const { return rowRecord_; }
+  bool IsDetached() const { return rowRecord_ == nullptr; }
+
+  // Used by the formula engine.
+  void SetValue(ValuePtr value) { value_ = std::move(value); }
+  void SetEmpty(bool empty) { empty_ = empty; }
+  // Stores a formula (may be none) with the text it was typed as.
+  void SetFormula(std::unique_ptr<ExprNode> formula, std::string_view content);
+  // Drops any formula and keeps the content as the value's text.
+  void ClearFormula();
+  std::unique_ptr<ExprNode> TakeFormula();
+  // Per-cell scratch for graph walks of the formula engine.
+  static constexpr uint8_t kPending = 1;     // evaluation deferred by an open batch
+  static constexpr uint8_t kEvaluating = 2;  // being evaluated right now
+  static constexpr uint8_t kRefused = 4;     // its formula would close a cycle
+  static constexpr uint8_t kRegistered = 8;  // it is among the dependants of what it reads
+  static constexpr uint8_t kOnStack = 16;    // scratch for cycle searches
+  static constexpr uint8_t kStored = 32;     // scratch: counts as entered during a batch's cycle check
+  uint32_t mark = 0;
+  uint8_t state = 0;
+
+ private:
+  struct FormulaPart;
+
+  Row* rowRecord_;
+  ValuePtr value_;
+  std::unique_ptr<FormulaPart> formula_;  // only for cells typed with "="
+  DependantList dependants_;
+  CellStyle style_;
+  int32_t column_;
+  bool empty_ = true;
+};
+
+}  // namespace tablyx

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace tablyx {
+
+class Cell;
+class Sheet;
+
+enum class Language { DE, EN };
+
+// What the model tells the window. Headless code passes none; the window
+// implements it to redraw and to follow the selection.
+class ModelObserver {
+ public:
+  virtual ~ModelObserver() = default;
+  // A recalculated cell must be redrawn (nothing when it is out of view).
+  virtual void CellChanged(Cell& /*cell*/) {}
+  // The active sheet changed: the grid is repainted with its headers rebuilt.
+  virtual void ActiveSheetChanged(Sheet& /*sheet*/) {}
+  // The selection changed; active is the new active cell, or none.
+  virtual void SelectionChanged(Sheet& /*sheet*/, Cell* /*active*/) {}
+  // The language of the interface; always "DE" for the window.
+  virtual Language GetLanguage() const { return Language::DE; }
+};
+
+}  // namespace tablyx
