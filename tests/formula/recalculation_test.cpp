@@ -1,0 +1,249 @@
+#include "formula/recalculation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/sheet.h"
+
+namespace tablyx {
+namespace {
+
+class Recalc : public ::testing::Test {
+ protected:
+  Cell& At(const std::string& address) {
+    int32_t column = address[0] - 'A';
+    return sheet.GetRow(std::stoi(address.substr(1))).GetCell(column);
+  }
+  void Set(const std::string& address, const std::string& text) { At(address).SetContent(text); }
+  std::string Shown(const std::string& address) { return std::string(At(address).GetDisplayText()); }
+
+  Sheet sheet;
+};
+
+TEST_F(Recalc, ChangesArePushedToDependants) {
+  Set("A1", "5");
+  Set("B1", "=A1*2");
+  Set("C1", "=B1+A1");
+  EXPECT_EQ(Shown("C1"), "15");
+  Set("A1", "6");
+  EXPECT_EQ(Shown("B1"), "12");
+  EXPECT_EQ(Shown("C1"), "18");
+
+  Set("D1", "=E1+1");
+  EXPECT_EQ(Shown("D1"), "1");
+  Set("E1", "2");
+  EXPECT_EQ(Shown("D1"), "3");
+
+  Set("F1", "=SUMME(G1:G3)");
+  EXPECT_NE(sheet.FindCell(6, 3), nullptr);  // the range's cells exist now
+  Set("G2", "4");
+  EXPECT_EQ(Shown("F1"), "4");
+}
+
+TEST_F(Recalc, ReplacedFormulasStopListening) {
+  Set("A1", "=B1");
+  EXPECT_EQ(At("B1").GetDependants().Count(), 1u);
+  Set("A1", "7");
+  EXPECT_TRUE(At("B1").GetDependants().Empty());
+  Set("B1", "3");
+  EXPECT_EQ(Shown("A1"), "7");
+
+  Set("C1", "=B1+B1");  // one entry per reference
+  EXPECT_EQ(At("B1").GetDependants().Count(), 2u);
+  Set("C1", "");
+  EXPECT_TRUE(At("B1").GetDependants().Empty());
+}
+
+TEST_F(Recalc, BrokenFormulasKeepTheirTextAndListenToNothing) {
+  Set("A1", "=1+");
+  EXPECT_EQ(Shown("A1"), "Syntax Error");
+  EXPECT_EQ(At("A1").GetContentText(), "=1+");
+  EXPECT_FALSE(At("A1").HasFormula());
+  Set("A2", "=B1+(");
+  Set("B1", "4");
+  EXPECT_EQ(Shown("A2"), "Syntax Error");
+}
+
+TEST_F(Recalc, CyclesAreRefused) {
+  Set("A1", "=A1");
+  EXPECT_EQ(Shown("A1"), "Cycle Found");
+  EXPECT_TRUE(At("A1").GetDependants().Empty());
+  EXPECT_TRUE(At("A1").HasFormula());
+
+  Set("B1", "=C1");
+  Set("C1", "=B1");
+  EXPECT_EQ(Shown("C1"), "Cycle Found");
+  EXPECT_EQ(Shown("B1"), "Cycle Found");  // it reads C1's error
+  Set("B1", "5");
+  EXPECT_EQ(Shown("C1"), "Cycle Found");  // refused formulas listen to nothing
+
+  // A search over the kept cyclic formulas of D1 and E1 must end.
+  Set("D1", "=E1");
+  Set("E1", "=D1");
+  Set("F1", "=D1");
+  EXPECT_EQ(Shown("F1"), "Cycle Found");
+  EXPECT_FALSE(DependsOn(At("D1"), At("F1")));
+  EXPECT_TRUE(DependsOn(At("F1"), At("E1")));
+}
+
+TEST_F(Recalc, IndirectReadsAreNotTracked) {
+  Set("B1", "1");
+  Set("A1", "=INDIREKT(\"B1\")");
+  EXPECT_EQ(Shown("A1"), "1");
+  Set("B1", "2");
+  EXPECT_EQ(Shown("A1"), "1");
+  Set("A1", "=INDIREKT(\"A1\")");  // reads itself, once
+  EXPECT_EQ(Shown("A1"), "1");
+}
+
+TEST_F(Recalc, ManyReadersOfOneCellLeaveCheaply) {
+  // Re-entering every formula removes one entry from a list of 100,000; that
+  // must not cost a scan of the list each time.
+  const int kRows = 100000;
+  Set("A1", "1");
+  for (int row = 1; row <= kRows; ++row) sheet.GetRow(row).GetCell(1).SetContent("=$A$1");
+  for (int row = 1; row <= kRows; ++row) sheet.GetRow(row).GetCell(1).SetContent("=$A$1+1");
+  EXPECT_EQ(At("A1").GetDependants().Count(), static_cast<size_t>(kRows));
+  Set("A1", "2");
+  EXPECT_EQ(sheet.FindCell(1, kRows)->GetDisplayText(), "3");
+}
+
+TEST_F(Recalc, LongChainsNeitherRecurseNorRepeat) {
+  // A lattice where each cell reads the one above twice: pushing depth first
+  // along every path would take 2^n steps, and a chain of 200,000 would
+  // overflow the stack if recalculation recursed per cell.
+  const int kRows = 200000;
+  Set("A1", "1");
+  for (int row = 2; row <= kRows; ++row)
+    sheet.GetRow(row).GetCell(0).SetContent("=A" + std::to_string(row - 1) + "+A" + std::to_string(row - 1) + "-A" +
+                                            std::to_string(row - 1));
+  Set("A1", "7");
+  EXPECT_EQ(sheet.FindCell(0, kRows)->GetDisplayText(), "7");
+}
+
+// A reference model of one-at-a-time entry with depth-first pushing, as
+// plainly as it can be written: values of sums of other cells and constants.
+struct ReferenceSheet {
+  struct Entry {
+    bool formula = false;
+    double constant = 0;
+    std::vector<std::pair<int, int>> reads;  // (cell, sign)
+    double value = 0;
+    std::vector<int> dependants;
+  };
+  explicit ReferenceSheet(int n) : cells(n) {}
+  double Eval(int i) {
+    double v = cells[i].constant;
+    for (auto [j, sign] : cells[i].reads) v += sign * cells[j].value;
+    return v;
+  }
+  void Push(int i) {
+    for (size_t k = 0; k < cells[i].dependants.size(); ++k) {
+      int d = cells[i].dependants[k];
+      cells[d].value = Eval(d);
+      Push(d);
+    }
+  }
+  void Set(int i, const Entry& entry) {
+    for (auto [j, sign] : cells[i].reads) {
+      auto& list = cells[j].dependants;
+      list.erase(std::find(list.begin(), list.end(), i));
+    }
+    std::vector<int> dependants = std::move(cells[i].dependants);
+    cells[i] = entry;
+    cells[i].dependants = std::move(dependants);
+    cells[i].value = Eval(i);
+    if (entry.formula)
+      for (auto [j, sign] : entry.reads) cells[j].dependants.push_back(i);
+    Push(i);
+  }
+  std::vector<Entry> cells;
+};
+
+std::string Text(const ReferenceSheet::Entry& entry) {
+  if (!entry.formula) return std::to_string(static_cast<long long>(entry.constant));
+  std::string text = "=" + std::to_string(static_cast<long long>(entry.constant));
+  for (auto [j, sign] : entry.reads) text += (sign > 0 ? "+A" : "-A") + std::to_string(j + 1);
+  return text;
+}
+
+TEST(RecalcProperty, MatchesDepthFirstPushingOnRandomAcyclicGraphs) {
+  std::mt19937 random(20261212);
+  for (int round = 0; round < 60; ++round) {
+    const int n = 4 + static_cast<int>(random() % 14);
+    // A hidden order keeps every graph acyclic: a cell reads only cells later in it.
+    std::vector<int> rank(n);
+    for (int i = 0; i < n; ++i) rank[i] = i;
+    std::shuffle(rank.begin(), rank.end(), random);
+    auto randomEntry = [&](int i) {
+      ReferenceSheet::Entry entry;
+      entry.constant = static_cast<double>(random() % 10);
+      entry.formula = random() % 3 != 0;
+      if (entry.formula) {
+        int reads = static_cast<int>(random() % 4);
+        for (int k = 0; k < reads; ++k) {
+          int j = static_cast<int>(random() % n);
+          if (rank[j] > rank[i]) entry.reads.emplace_back(j, random() % 2 ? 1 : -1);
+        }
+      }
+      return entry;
+    };
+    ReferenceSheet reference(n);
+    Sheet oneByOne, batched;
+    std::vector<std::pair<int, ReferenceSheet::Entry>> edits;
+    for (int step = 0; step < 3 * n; ++step) {
+      int i = static_cast<int>(random() % n);
+      edits.emplace_back(i, randomEntry(i));
+    }
+    {
+      EditBatch batch(batched);
+      for (auto& [i, entry] : edits) batched.GetRow(i + 1).GetCell(0).SetContent(Text(entry));
+    }
+    for (auto& [i, entry] : edits) {
+      reference.Set(i, entry);
+      oneByOne.GetRow(i + 1).GetCell(0).SetContent(Text(entry));
+    }
+    for (int i = 0; i < n; ++i) {
+      Cell* cell = oneByOne.FindCell(0, i + 1);
+      std::string expected = cell ? NumberText(reference.cells[i].value) : "";
+      if (cell) EXPECT_EQ(cell->GetDisplayText(), expected) << "round " << round << " A" << i + 1;
+      Cell* other = batched.FindCell(0, i + 1);
+      if (cell && other) EXPECT_EQ(other->GetDisplayText(), expected) << "batched, round " << round << " A" << i + 1;
+    }
+  }
+}
+
+TEST_F(Recalc, BatchesComputeEveryFormulaOnceForTheFinalContents) {
+  const int kRows = 1000;
+  {
+    EditBatch batch(sheet);
+    // A total above what it adds up, and a chain where each row reads the next.
+    Set("A1", "=SUMME(A2:A" + std::to_string(kRows) + ")");
+    for (int row = 2; row <= kRows; ++row) {
+      sheet.GetRow(row).GetCell(0).SetContent("1");
+      sheet.GetRow(row).GetCell(1).SetContent("=B" + std::to_string(row + 1) + "+A" + std::to_string(row));
+    }
+    Set("C1", "=INDIREKT(\"A1\")");  // untracked, still shows the final value
+    Set("C2", "=INDIREKT(\"C2\")");  // reads itself without looping
+    Set("D1", "=E1");
+    Set("E1", "=D1");  // refused as it would be when typed
+    EXPECT_EQ(Shown("A2"), "1");
+  }
+  EXPECT_EQ(Shown("A1"), std::to_string(kRows - 1));
+  EXPECT_EQ(Shown("B2"), std::to_string(kRows - 1));
+  EXPECT_EQ(Shown("C1"), std::to_string(kRows - 1));
+  EXPECT_EQ(Shown("C2"), "");
+  EXPECT_EQ(Shown("E1"), "Cycle Found");
+  EXPECT_EQ(Shown("D1"), "Cycle Found");
+  // Afterwards the sheet behaves as if typed cell by cell.
+  Set("A500", "2");
+  EXPECT_EQ(Shown("A1"), std::to_string(kRows));
+  EXPECT_EQ(Shown("B2"), std::to_string(kRows));
+}
+
+}  // namespace
+}  // namespace tablyx
