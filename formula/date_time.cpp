@@ -182,7 +182,7 @@ DateTime AddDays(DateTime date, double n) {
       NextMonth(date);
       n -= length;
     } else {
-      day = static_cast<int>(day + RoundEven(n));
+      day = static_cast<int>(RoundEven(day + n));
       if (day > length) {
         day -= length;
         NextMonth(date);
@@ -196,7 +196,7 @@ DateTime AddDays(DateTime date, double n) {
       PreviousMonth(date);
       n += previous;
     } else {
-      day = static_cast<int>(day + RoundEven(n));
+      day = static_cast<int>(RoundEven(day + n));
       if (day < 1) {
         day += previous;
         PreviousMonth(date);
