@@ -171,8 +171,10 @@ void SetContentIn(Cell& cell, std::string_view text, Language language) {
     cell.SetValue(MakeValue(text));
   }
 
-  if (batch) batch->Record(cell);
-  else Propagate(cell);
+  if (!batch) Propagate(cell);
+  // A batch needs to hear only of what must be computed or pushed on; a load
+  // of plain values costs it nothing.
+  else if ((cell.state & Cell::kPending) || !cell.GetDependants().Empty()) batch->Record(cell);
 }
 
 void EvaluateDeferred(Cell& cell) {
@@ -254,7 +256,10 @@ void EditBatch::Finish() {
   for (Cell* cell : entered)
     if (!(cell->state & Cell::kRefused)) Register(*cell);
 
-  std::vector<Cell*> order = DependencyOrder(changed);
+  std::vector<Cell*> roots;
+  for (Cell* cell : changed)
+    if ((cell->state & Cell::kPending) || !cell->GetDependants().Empty()) roots.push_back(cell);
+  std::vector<Cell*> order = DependencyOrder(roots);
   for (Cell* cell : order)
     if (cell->HasFormula() && !(cell->state & Cell::kRefused)) cell->state |= Cell::kPending;
   for (Cell* cell : order) {
