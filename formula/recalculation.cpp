@@ -35,7 +35,7 @@ void ForEachReadCell(ExprNode& tree, F&& f) {
 // Cells are visited once, so kept cyclic formulas end the search too. With a
 // filter, only formulas of cells it accepts are followed.
 template <class Follow>
-bool ReachesFrom(ExprNode& tree, const Cell& target, Follow&& follow, size_t* budget = nullptr) {
+int ReachesFrom(ExprNode& tree, const Cell& target, Follow&& follow, size_t* budget = nullptr) {
   uint32_t mark = NewMark();
   std::vector<ExprNode*> stack{&tree};
   tree.Reset();
@@ -47,17 +47,72 @@ bool ReachesFrom(ExprNode& tree, const Cell& target, Follow&& follow, size_t* bu
     }
     Cell* cell = top->Next();
     if (!cell || cell->IsDetached()) continue;
-    if (cell == &target) return true;
+    if (cell == &target) return 1;
     if (cell->mark == mark) continue;
     cell->mark = mark;
-    if (budget && (*budget)-- == 0) return false;
+    if (budget && (*budget)-- == 0) return -1;
     ExprNode* formula = cell->GetFormula();
     if (formula && follow(*cell)) {
       formula->Reset();
       stack.push_back(formula);
     }
   }
-  return false;
+  return 0;
+}
+
+// Whether cell reaches one of the cells its new formula reads, following the
+// dependants lists; -1 when that takes more than budget steps. The lists hold
+// every formula edge except those of refused formulas, so the answer counts
+// only while the sheet has none.
+int ReachesReadCells(Cell& cell, size_t budget) {
+  uint32_t mark = NewMark();
+  std::vector<Cell*> stack{&cell};
+  cell.mark = mark;
+  while (!stack.empty()) {
+    Cell* top = stack.back();
+    stack.pop_back();
+    for (const auto& [dependant, count] : top->GetDependants()) {
+      if (dependant->mark == mark) continue;
+      if (dependant->state & Cell::kStored) return 1;
+      if (budget-- == 0) return -1;
+      dependant->mark = mark;
+      stack.push_back(dependant);
+    }
+  }
+  return 0;
+}
+
+// Whether the cell's stored formula closes a cycle. The search runs from both
+// ends with growing budgets, so a formula typed below a long chain, or above
+// it, is checked in time proportional to the shorter side.
+bool ClosesCycle(Cell& cell) {
+  ExprNode& tree = *cell.GetFormula();
+  auto everything = [](Cell&) { return true; };
+  if (cell.GetSheet()->GetRefusedCount() > 0) return ReachesFrom(tree, cell, everything) == 1;
+  bool self = false;
+  std::vector<Cell*> reads;
+  ForEachReadCell(tree, [&](Cell& read) {
+    self = self || &read == &cell;
+    if (!(read.state & Cell::kStored)) {
+      read.state |= Cell::kStored;
+      reads.push_back(&read);
+    }
+  });
+  int found = self ? 1 : -1;
+  for (size_t budget = 256; found < 0; budget *= 4) {
+    found = ReachesReadCells(cell, budget);
+    if (found < 0) {
+      size_t forward = budget;
+      found = ReachesFrom(tree, cell, everything, &forward);
+    }
+  }
+  for (Cell* read : reads) read->state &= ~Cell::kStored;
+  return found == 1;
+}
+
+void MarkRefused(Cell& cell) {
+  cell.state |= Cell::kRefused;
+  cell.GetSheet()->AdjustRefusedCount(1);
 }
 
 void Register(Cell& cell) {
@@ -129,7 +184,7 @@ int deferredDepth = 0;
 bool DependsOn(Cell& cell, Cell& other) {
   if (&cell == &other) return true;
   if (!cell.HasFormula()) return false;
-  return ReachesFrom(*cell.GetFormula(), other, [](Cell&) { return true; });
+  return ReachesFrom(*cell.GetFormula(), other, [](Cell&) { return true; }) == 1;
 }
 
 void Recalculate(Cell& cell) {
@@ -142,6 +197,7 @@ void SetContentIn(Cell& cell, std::string_view text, Language language) {
   Sheet* sheet = cell.GetSheet();
   if (!sheet) return;
   if (cell.HasFormula()) Unregister(cell);
+  if (cell.state & Cell::kRefused) sheet->AdjustRefusedCount(-1);
   cell.ClearFormula();
   cell.state &= ~(Cell::kPending | Cell::kRefused | Cell::kRegistered);
   cell.SetEmpty(text.empty());
@@ -159,9 +215,9 @@ void SetContentIn(Cell& cell, std::string_view text, Language language) {
     } else {
       ValuePtr value = tree->Evaluate();
       cell.SetFormula(std::move(tree), text);
-      if (ReachesFrom(*cell.GetFormula(), cell, [](Cell&) { return true; })) {
+      if (ClosesCycle(cell)) {
         value = MakeError(kCycleFound);
-        cell.state |= Cell::kRefused;
+        MarkRefused(cell);
       } else {
         Register(cell);
       }
@@ -244,8 +300,9 @@ void EditBatch::Finish() {
     for (Cell* cell : entered) cell->state &= ~Cell::kStored;
     auto stored = [](Cell& c) { return !(c.state & Cell::kPending) || (c.state & Cell::kStored); };
     for (Cell* cell : entered) {
-      if (budget && ReachesFrom(*cell->GetFormula(), *cell, stored, &budget)) {
-        cell->state = static_cast<uint8_t>((cell->state & ~Cell::kPending) | Cell::kRefused);
+      if (budget && ReachesFrom(*cell->GetFormula(), *cell, stored, &budget) == 1) {
+        cell->state &= ~Cell::kPending;
+        MarkRefused(*cell);
         cell->SetValue(MakeError(kCycleFound));
       }
       cell->state |= Cell::kStored;

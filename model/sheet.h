@@ -94,6 +94,10 @@ class Sheet {
   BorderLine& GetEdge(Edge edge, int32_t column, int32_t row);
   BorderLine FindEdge(Edge edge, int32_t column, int32_t row) const;
 
+  // How many cells keep a formula refused for closing a cycle (formula engine).
+  int GetRefusedCount() const { return refusedCount_; }
+  void AdjustRefusedCount(int by) { refusedCount_ += by; }
+
   // The open batch of edits, if any (formula engine).
   EditBatch* GetBatch() const { return batch_; }
   void SetBatch(EditBatch* batch) { batch_ = batch; }
@@ -127,6 +131,7 @@ class Sheet {
   size_t pictureCursor_ = 0;
   Picture* selectedPicture_ = nullptr;
   EditBatch* batch_ = nullptr;
+  int refusedCount_ = 0;
 };
 
 }  // namespace tablyx

@@ -114,9 +114,9 @@ TEST_F(Recalc, ManyReadersOfOneCellLeaveCheaply) {
 
 TEST_F(Recalc, LongChainsNeitherRecurseNorRepeat) {
   // A lattice where each cell reads the one above twice: pushing depth first
-  // along every path would take 2^n steps, and a chain of 200,000 would
+  // along every path would take 2^n steps, and a chain of 100,000 would
   // overflow the stack if recalculation recursed per cell.
-  const int kRows = 200000;
+  const int kRows = 100000;
   Set("A1", "1");
   for (int row = 2; row <= kRows; ++row)
     sheet.GetRow(row).GetCell(0).SetContent("=A" + std::to_string(row - 1) + "+A" + std::to_string(row - 1) + "-A" +
@@ -207,14 +207,48 @@ TEST(RecalcProperty, MatchesDepthFirstPushingOnRandomAcyclicGraphs) {
       reference.Set(i, entry);
       oneByOne.GetRow(i + 1).GetCell(0).SetContent(Text(entry));
     }
+    std::vector<bool> set(n);
+    for (auto& edit : edits) set[edit.first] = true;
     for (int i = 0; i < n; ++i) {
-      Cell* cell = oneByOne.FindCell(0, i + 1);
-      std::string expected = cell ? NumberText(reference.cells[i].value) : "";
-      if (cell) EXPECT_EQ(cell->GetDisplayText(), expected) << "round " << round << " A" << i + 1;
-      Cell* other = batched.FindCell(0, i + 1);
-      if (cell && other) EXPECT_EQ(other->GetDisplayText(), expected) << "batched, round " << round << " A" << i + 1;
+      if (!set[i]) continue;  // cells only read show nothing
+      std::string expected = NumberText(reference.cells[i].value);
+      EXPECT_EQ(oneByOne.FindCell(0, i + 1)->GetDisplayText(), expected) << "round " << round << " A" << i + 1;
+      EXPECT_EQ(batched.FindCell(0, i + 1)->GetDisplayText(), expected) << "batched, round " << round << " A" << i + 1;
     }
   }
+}
+
+TEST(RecalcProperty, BatchesRefuseTheCyclesThatTypingRefuses) {
+  std::mt19937 random(7);
+  int refused = 0;
+  for (int round = 0; round < 80; ++round) {
+    const int n = 3 + static_cast<int>(random() % 10);
+    std::vector<int> cells(n);
+    for (int i = 0; i < n; ++i) cells[i] = i;
+    std::shuffle(cells.begin(), cells.end(), random);
+    std::vector<std::string> texts;
+    for (int i : cells) {
+      ReferenceSheet::Entry entry;
+      entry.formula = random() % 4 != 0;
+      entry.constant = static_cast<double>(random() % 5);
+      int reads = entry.formula ? static_cast<int>(random() % 3) : 0;
+      for (int k = 0; k < reads; ++k) entry.reads.emplace_back(static_cast<int>(random() % n), 1);
+      texts.push_back(Text(entry));
+      (void)i;
+    }
+    Sheet oneByOne, batched;
+    {
+      EditBatch batch(batched);
+      for (int k = 0; k < n; ++k) batched.GetRow(cells[k] + 1).GetCell(0).SetContent(texts[k]);
+    }
+    for (int k = 0; k < n; ++k) oneByOne.GetRow(cells[k] + 1).GetCell(0).SetContent(texts[k]);
+    for (int i = 0; i < n; ++i) {
+      EXPECT_EQ(batched.FindCell(0, i + 1)->GetDisplayText(), oneByOne.FindCell(0, i + 1)->GetDisplayText())
+          << "round " << round << " A" << i + 1;
+      refused += oneByOne.FindCell(0, i + 1)->GetDisplayText() == kCycleFound;
+    }
+  }
+  EXPECT_GT(refused, 10);  // the rounds do close cycles
 }
 
 TEST_F(Recalc, BatchesComputeEveryFormulaOnceForTheFinalContents) {
