@@ -1,6 +1,7 @@
 #include "formula/recalculation.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -224,7 +225,7 @@ void SetContentIn(Cell& cell, std::string_view text, Language language) {
       cell.SetValue(std::move(value));
     }
   } else {
-    cell.SetValue(MakeValue(text));
+    cell.SetValue(batch ? batch->ValueOf(text) : MakeValue(text));
   }
 
   if (!batch) Propagate(cell);
@@ -270,6 +271,18 @@ EditBatch::EditBatch(Sheet& sheet) : sheet_(&sheet) {
 
 EditBatch::~EditBatch() { Finish(); }
 
+ValuePtr EditBatch::ValueOf(std::string_view text) {
+  constexpr size_t kSlots = 4096;
+  if (recentValues_.empty()) recentValues_.resize(kSlots);
+  ValuePtr& slot = recentValues_[std::hash<std::string_view>()(text) & (kSlots - 1)];
+  // Keyed by the typed text: a value's text is that text except for dates,
+  // whose typed form may differ, so those are compared by what was typed.
+  if (slot && slot->GetKind() != ValueKind::Date && slot->GetText() == text) return slot;
+  ValuePtr value = MakeValue(text);
+  slot = value;
+  return value;
+}
+
 void EditBatch::Finish() {
   if (finished_) return;
   finished_ = true;
@@ -286,6 +299,8 @@ void EditBatch::Finish() {
   std::reverse(changed.begin(), changed.end());
   changed_.clear();
   changed_.shrink_to_fit();
+  recentValues_.clear();
+  recentValues_.shrink_to_fit();
 
   std::vector<Cell*> entered;
   for (Cell* cell : changed)

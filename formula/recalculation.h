@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "formula/value.h"
+
 #include "model/model_observer.h"
 
 namespace tablyx {
@@ -37,12 +39,16 @@ class EditBatch {
 
   // Used by SetContentIn and Cell::GetValue.
   void Record(Cell& cell) { changed_.push_back(&cell); }
+  // The value of typed text; equal texts of one batch share one value, which
+  // keeps a load of repeated words small.
+  ValuePtr ValueOf(std::string_view text);
 
  private:
   static bool HasCycle(const std::vector<Cell*>& starts);
 
   Sheet* sheet_;
   std::vector<Cell*> changed_;
+  std::vector<ValuePtr> recentValues_;
   bool finished_ = false;
 };
 

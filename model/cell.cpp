@@ -49,6 +49,11 @@ void Cell::SetContentIn(std::string_view text, Language language) { tablyx::SetC
 
 void Cell::Recalculate() { tablyx::Recalculate(*this); }
 
+CellStyle& Cell::GetStyle() {
+  if (!style_) style_ = std::make_unique<CellStyle>(NewStyle());
+  return *style_;
+}
+
 std::string Cell::GetAddress() const { return AddressText(column_, GetRow()); }
 
 BorderLine& Cell::GetBorder(Edge edge) { return GetSheet()->GetEdge(edge, column_, GetRow()); }

@@ -45,8 +45,10 @@ class Cell {
   void Recalculate();
 
   std::string GetAddress() const;
-  CellStyle& GetStyle() { return style_; }
-  const CellStyle& GetStyle() const { return style_; }
+  // The cell's own style, made on first access for a change.
+  CellStyle& GetStyle();
+  // The style for looking: never makes one; the default until a change.
+  const CellStyle& GetStyle() const { return style_ ? *style_ : DefaultStyle(); }
   // The line on one edge, shared with the neighbour on that side.
   BorderLine& GetBorder(Edge edge);
   BorderLine FindBorder(Edge edge) const;
@@ -89,7 +91,7 @@ class Cell {
   ValuePtr value_;
   std::unique_ptr<FormulaPart> formula_;  // only for cells typed with "="
   DependantList dependants_;
-  CellStyle style_;
+  std::unique_ptr<CellStyle> style_;  // most cells keep the default: none until changed
   int32_t column_;
   bool empty_ = true;
 };

@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -17,9 +18,9 @@ class SparseIndex {
  public:
   T* Find(int32_t key) const {
     if (key >= 0 && static_cast<size_t>(key) < dense_.size()) return dense_[key];
-    if (sparse_.empty()) return nullptr;
-    auto it = sparse_.find(key);
-    return it == sparse_.end() ? nullptr : it->second;
+    if (!sparse_) return nullptr;
+    auto it = sparse_->find(key);
+    return it == sparse_->end() ? nullptr : it->second;
   }
 
   void Insert(int32_t key, T* record) {
@@ -36,7 +37,8 @@ class SparseIndex {
         return;
       }
     }
-    sparse_.emplace(key, record);
+    if (!sparse_) sparse_ = std::make_unique<std::unordered_map<int32_t, T*>>();
+    sparse_->emplace(key, record);
   }
 
   size_t Size() const { return count_; }
@@ -44,7 +46,8 @@ class SparseIndex {
   // Calls f(key, record) in ascending key order.
   template <class F>
   void ForEachInOrder(F&& f) const {
-    std::vector<std::pair<int32_t, T*>> far(sparse_.begin(), sparse_.end());
+    std::vector<std::pair<int32_t, T*>> far;
+    if (sparse_) far.assign(sparse_->begin(), sparse_->end());
     std::sort(far.begin(), far.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     auto it = far.begin();
     for (; it != far.end() && it->first < 0; ++it) f(it->first, it->second);
@@ -56,10 +59,11 @@ class SparseIndex {
  private:
   void Grow(size_t size) {
     dense_.resize(size, nullptr);
-    for (auto it = sparse_.begin(); it != sparse_.end();) {
+    if (!sparse_) return;
+    for (auto it = sparse_->begin(); it != sparse_->end();) {
       if (it->first >= 0 && static_cast<size_t>(it->first) < size) {
         dense_[it->first] = it->second;
-        it = sparse_.erase(it);
+        it = sparse_->erase(it);
       } else {
         ++it;
       }
@@ -67,7 +71,7 @@ class SparseIndex {
   }
 
   std::vector<T*> dense_;
-  std::unordered_map<int32_t, T*> sparse_;
+  std::unique_ptr<std::unordered_map<int32_t, T*>> sparse_;  // made for the first far key
   size_t count_ = 0;
 };
 
