@@ -24,6 +24,8 @@ class ExprNode {
   virtual Cell* Next() = 0;
   virtual void Reset() = 0;
   virtual std::string ToText(Language language) const = 0;
+  // ToText appended to out: writing a large tree stays linear in its size.
+  virtual void AppendText(std::string& out, Language language) const { out += ToText(language); }
   // An independent copy with every relative reference moved.
   virtual std::unique_ptr<ExprNode> Shift(int32_t columns, int32_t rows) const = 0;
   virtual Cell* NextValueCell() = 0;

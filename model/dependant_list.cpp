@@ -6,7 +6,7 @@ int64_t DependantList::Find(const Cell* cell) const {
   if (!storage_) return -1;
   if (!storage_->position.empty()) {
     auto it = storage_->position.find(cell);
-    return it == storage_->position.end() ? -1 : it->second;
+    return it == storage_->position.end() ? -1 : static_cast<int64_t>(it->second);
   }
   const auto& entries = storage_->entries;
   for (size_t i = 0; i < entries.size(); ++i)

@@ -23,8 +23,27 @@ class Picture {
   Picture() = default;
   ~Picture() = default;
 
+  // The image file at path placed at the sheet's scroll position, shrunk to
+  // fit a cell area of the canvas size less the row headers and the column
+  // header; none when the file is no readable image.
+  static std::unique_ptr<Picture> FromFile(const std::string& path, Sheet& sheet, int canvasWidth, int canvasHeight);
+  // The same for an image file already read; fileName names it in the workbook.
+  static std::unique_ptr<Picture> FromData(std::vector<unsigned char> bytes, std::string fileName, Sheet& sheet,
+                                           int canvasWidth, int canvasHeight);
+
+  // Whether a point, a cell position with offsets inside that cell, lies on the picture.
+  bool Contains(int32_t column, int32_t row, int dx, int dy) const;
   PictureAnchor& GetFromAnchor() { return from; }
   PictureAnchor& GetToAnchor() { return to; }
+  const PictureAnchor& GetFromAnchor() const { return from; }
+  const PictureAnchor& GetToAnchor() const { return to; }
+  // Moves the picture by a pixel delta; it stops at the left and top edges of the sheet.
+  void Move(int ex, int ey, Sheet& sheet);
+  // Grows or shrinks the picture; it never gets smaller than 1 x 1.
+  void Resize(int ew, int eh, Sheet& sheet);
+  // Moves an anchor by (deltaX, deltaY) pixels across cells; at the sheet's
+  // left or top edge the delta is reduced to the part that was made.
+  static void MoveAnchor(PictureAnchor& anchor, int& deltaX, int& deltaY, Sheet& sheet);
 
   PictureAnchor from;
   PictureAnchor to;

@@ -1,0 +1,312 @@
+#include "formula/parser.h"
+
+#include <algorithm>
+
+#include "formula/function_table.h"
+#include "formula/nodes.h"
+#include "formula/references.h"
+#include "formula/tokenizer.h"
+
+namespace tablyx {
+
+namespace {
+
+// Evaluation, the walks, ToText and the release of a tree all recurse once
+// per level, so a deeper tree is refused as a syntax error. The parser's own
+// recursion is bounded too, just above what reading back the text of the
+// deepest tree takes (about one nested expression per level).
+constexpr int kMaxDepth = 500;
+constexpr int kMaxNesting = kMaxDepth + 16;
+
+struct Parsed {
+  std::unique_ptr<ExprNode> node;
+  int depth = 0;
+  explicit operator bool() const { return node != nullptr; }
+};
+
+bool Is(const std::string& token, char c) { return token.size() == 1 && token[0] == c; }
+
+bool IsComparison(const std::string& token) { return Is(token, '=') || Is(token, '>') || Is(token, '<'); }
+
+class Parser {
+ public:
+  Parser(const std::vector<std::string>& tokens, Sheet& sheet, Language language)
+      : tokens_(tokens), sheet_(sheet), language_(language), separator_(language == Language::EN ? ',' : ';') {}
+
+  std::unique_ptr<ExprNode> Parse() {
+    if (!Is(Take(), '=')) return nullptr;
+    return Expression().node;
+  }
+
+ private:
+  // Counts the expressions and conditions being parsed, one inside another.
+  class Nesting {
+   public:
+    explicit Nesting(Parser& parser) : parser_(parser) { ++parser_.nesting_; }
+    ~Nesting() { --parser_.nesting_; }
+    bool TooDeep() const { return parser_.nesting_ > kMaxNesting; }
+
+   private:
+    Parser& parser_;
+  };
+
+  const std::string& Peek() const { return tokens_[position_]; }
+  // Reading past the last token stays on it (the empty end token).
+  const std::string& Take() {
+    const std::string& token = tokens_[position_];
+    if (position_ + 1 < tokens_.size()) ++position_;
+    return token;
+  }
+  bool Accept(char c) {
+    if (!Is(Peek(), c)) return false;
+    Take();
+    return true;
+  }
+
+  template <class Node>
+  static Parsed Binary(char op, Parsed left, Parsed right) {
+    int depth = std::max(left.depth, right.depth) + 1;
+    if (depth > kMaxDepth) return {};
+    return {std::make_unique<Node>(op, std::move(left.node), std::move(right.node)), depth};
+  }
+
+  // Rule E. first, when given, is the already parsed first operand.
+  Parsed Expression(Parsed first = {}) {
+    Nesting nesting(*this);
+    if (nesting.TooDeep()) return {};
+    // "&" joins the product before it with the whole rest, which is an
+    // expression again. The joints are gathered and then joined from the end,
+    // so that a long chain of "&" does not recurse.
+    struct Joint {
+      Parsed sum;
+      char sumOperator;
+      Parsed product;
+    };
+    std::vector<Joint> joints;
+    Parsed sum;
+    char sumOperator = 0;
+    for (;;) {
+      Parsed product = Product(std::move(first));
+      if (!product) return {};
+      const std::string& token = Peek();
+      if (Is(token, '&')) {
+        Take();
+        if (joints.size() >= kMaxDepth) return {};
+        joints.push_back({std::move(sum), sumOperator, std::move(product)});
+        sum = {};
+        continue;
+      }
+      if (sum) {
+        sum = Binary<OperatorNode>(sumOperator, std::move(sum), std::move(product));
+        if (!sum) return {};
+      } else {
+        sum = std::move(product);
+      }
+      if (!Is(token, '+') && !Is(token, '-')) break;
+      sumOperator = Take()[0];
+    }
+    for (; !joints.empty(); joints.pop_back()) {
+      Joint& joint = joints.back();
+      sum = Binary<OperatorNode>('&', std::move(joint.product), std::move(sum));
+      if (sum && joint.sum) sum = Binary<OperatorNode>(joint.sumOperator, std::move(joint.sum), std::move(sum));
+      if (!sum) return {};
+    }
+    return sum;
+  }
+
+  Parsed Product(Parsed first) {
+    Parsed left = first ? std::move(first) : Operand();
+    while (left && (Is(Peek(), '*') || Is(Peek(), '/'))) {
+      char op = Take()[0];
+      Parsed right = Operand();
+      if (!right) return {};
+      left = Binary<OperatorNode>(op, std::move(left), std::move(right));
+    }
+    return left;
+  }
+
+  // Rule O.
+  Parsed Operand() {
+    const std::string& token = Peek();
+    if (Is(token, '(')) {
+      Take();
+      Parsed inner = Expression();
+      if (!inner || !Accept(')')) return {};
+      return inner;
+    }
+    if (token.empty()) return {};
+    if (const FunctionDef* def = FindFunction(token, language_)) {
+      Take();
+      return Call(*def);
+    }
+    return Primary();
+  }
+
+  // Rule P.
+  Parsed Primary() {
+    const std::string& token = Take();
+    if (token.front() == '"') {
+      if (token.size() < 2 || token.back() != '"') return {};  // unclosed literal
+      return Literal(token);
+    }
+    if (token.front() >= '0' && token.front() <= '9') return Literal(token);
+    if (Parsed reference = Reference(token)) return reference;
+    return Literal(token);
+  }
+
+  static Parsed Literal(const std::string& token) { return {std::make_unique<LiteralNode>(token), 1}; }
+
+  Parsed Reference(const std::string& token) {
+    RangeNode::Corner corner;
+    if (!ReadReference(token, corner)) return {};
+    return {std::make_unique<ReferenceNode>(sheet_, corner.column, corner.row, corner.columnAbsolute,
+                                            corner.rowAbsolute),
+            1};
+  }
+
+  // Rule F; the name has been read.
+  Parsed Call(const FunctionDef& def) {
+    if (!Accept('(')) return {};
+    std::vector<std::unique_ptr<ExprNode>> arguments;
+    arguments.reserve(def.signature.size());
+    int depth = 0;
+    for (size_t i = 0; i < def.signature.size(); ++i) {
+      if (i && !Accept(separator_)) return {};
+      Parsed argument;
+      switch (def.signature[i]) {
+        case 'e': argument = Expression(); break;
+        case 'b': argument = Condition(); break;
+        case 'l': argument = List(); break;
+        case 'r': argument = RangeArgument(); break;
+        default: argument = Reference(Take()); break;
+      }
+      if (!argument) return {};
+      depth = std::max(depth, argument.depth);
+      arguments.push_back(std::move(argument.node));
+    }
+    if (!Accept(')') || depth + 1 > kMaxDepth) return {};
+    return {std::make_unique<FunctionNode>(std::move(arguments), def, sheet_), depth + 1};
+  }
+
+  // Rule C. A condition in parentheses and a comparison whose left operand
+  // begins with a parenthesised expression ("(A1+1)>2", as ToText writes it)
+  // both start with "(": the group is parsed first and tells which it is.
+  Parsed Condition() {
+    Nesting nesting(*this);
+    if (nesting.TooDeep()) return {};
+    if (!Is(Peek(), '(')) return Comparison(Expression());
+    Take();
+    bool isCondition = false;
+    Parsed inner = ConditionOrExpression(isCondition);
+    if (!inner || !Accept(')')) return {};
+    if (isCondition) return inner;
+    return Comparison(Expression(std::move(inner)));
+  }
+
+  // The inside of a parenthesised group within a condition.
+  Parsed ConditionOrExpression(bool& isCondition) {
+    Nesting nesting(*this);
+    if (nesting.TooDeep()) return {};
+    Parsed left;
+    if (Is(Peek(), '(')) {
+      Take();
+      bool innerIsCondition = false;
+      Parsed inner = ConditionOrExpression(innerIsCondition);
+      if (!inner || !Accept(')')) return {};
+      if (innerIsCondition) {
+        isCondition = true;
+        return inner;
+      }
+      left = Expression(std::move(inner));
+    } else {
+      left = Expression();
+    }
+    if (!left) return {};
+    isCondition = IsComparison(Peek());
+    return isCondition ? Comparison(std::move(left)) : std::move(left);
+  }
+
+  Parsed Comparison(Parsed left) {
+    if (!left || !IsComparison(Peek())) return {};
+    char op = Take()[0];
+    Parsed right = Expression();
+    if (!right) return {};
+    return Binary<ComparisonNode>(op, std::move(left), std::move(right));
+  }
+
+  // Rule L.
+  Parsed List() {
+    auto list = std::make_unique<ListNode>();
+    int depth = 0;
+    do {
+      Parsed item = RangeItem();
+      if (!item && !failed_) item = Expression();
+      if (!item) return {};
+      depth = std::max(depth, item.depth);
+      list->AddItem(std::move(item.node));
+    } while (Accept(separator_));
+    if (depth + 1 > kMaxDepth) return {};
+    return {std::move(list), depth + 1};
+  }
+
+  // "A1:B2" as a list item; none (with the cursor back) when the item is no
+  // range, none with failed_ set when its second corner is no reference.
+  Parsed RangeItem() {
+    size_t mark = position_;
+    RangeNode::Corner corner;
+    const std::string& first = Take();
+    if (ReadReference(first, corner) && Is(Peek(), ':')) {
+      Take();
+      return Range(first, Take());
+    }
+    position_ = mark;
+    return {};
+  }
+
+  Parsed Range(const std::string& first, const std::string& second) {
+    std::unique_ptr<RangeNode> range = MakeRange(first, second, sheet_);
+    if (range) blockCells_ += range->GetBlockSize();
+    if (!range || blockCells_ > kMaxRangeCells) {
+      failed_ = true;
+      return {};
+    }
+    return {std::move(range), 1};
+  }
+
+  // Rule R.
+  Parsed RangeArgument() {
+    const std::string& first = Peek();
+    Parsed reference = Reference(first);
+    if (!reference) return {};
+    Take();
+    if (!Is(Peek(), ':')) return reference;
+    Take();
+    return Range(first, Take());
+  }
+
+  const std::vector<std::string>& tokens_;
+  Sheet& sheet_;
+  Language language_;
+  char separator_;
+  size_t position_ = 0;
+  int nesting_ = 0;
+  int64_t blockCells_ = 0;  // the cells of all ranges read so far
+  bool failed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<ExprNode> ParseFormula(std::string_view text, Sheet& sheet, Language language) {
+  // A load parses formula after formula: their tokens reuse one list.
+  thread_local std::vector<std::string> spare;
+  thread_local bool spareInUse = false;
+  if (spareInUse) return Parser(Tokenize(text, language), sheet, language).Parse();
+  spareInUse = true;
+  TokenizeInto(text, language, spare);
+  std::unique_ptr<ExprNode> tree = Parser(spare, sheet, language).Parse();
+  if (spare.capacity() > 4096) std::vector<std::string>().swap(spare);
+  spareInUse = false;
+  return tree;
+}
+
+}  // namespace tablyx

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/model_observer.h"
+
+namespace tablyx {
+
+// Tokenize into a list that may be reused from call to call.
+void TokenizeInto(std::string_view text, Language language, std::vector<std::string>& tokens);
+
+}  // namespace tablyx

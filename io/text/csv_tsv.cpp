@@ -1,0 +1,75 @@
+#include "io/text/csv_tsv.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "io/file_error.h"
+#include "io/safe_file.h"
+#include "io/text/text_reader.h"
+#include "model/workbook.h"
+
+namespace tablyx {
+namespace {
+
+class FileSource : public ByteSource {
+ public:
+  explicit FileSource(int fd) : fd_(fd) {}
+  ssize_t Read(char* buffer, size_t size) override {
+    for (;;) {
+      ssize_t n = ::read(fd_, buffer, size);
+      if (n >= 0 || errno != EINTR) return n;
+    }
+  }
+
+ private:
+  int fd_;
+};
+
+std::unique_ptr<Workbook> Load(TextFormat format, ModelObserver* window, const std::string& path,
+                               std::string* error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (error) *error = ReadErrorMessage(path, errno);
+    return nullptr;
+  }
+  posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+  auto workbook = std::make_unique<Workbook>(path, window);
+  FileSource source(fd);
+  bool ok = ReadTextTable(source, format, workbook->GetActiveSheet());
+  int reason = errno;
+  ::close(fd);
+  if (!ok) {
+    if (error) *error = ReadErrorMessage(path, reason);
+    return nullptr;
+  }
+  return workbook;
+}
+
+bool Save(TextFormat format, const Sheet& sheet, const std::string& path, std::string* error) {
+  SafeFileWriter out;
+  if (!out.Open(path, error)) return false;
+  WriteTextTable(sheet, format, out);
+  return out.Commit(error);
+}
+
+}  // namespace
+
+std::unique_ptr<Workbook> LoadCsv(ModelObserver* window, const std::string& path, std::string* error) {
+  return Load(TextFormat::Csv, window, path, error);
+}
+
+std::unique_ptr<Workbook> LoadTsv(ModelObserver* window, const std::string& path, std::string* error) {
+  return Load(TextFormat::Tsv, window, path, error);
+}
+
+bool SaveCsv(const Sheet& sheet, const std::string& path, std::string* error) {
+  return Save(TextFormat::Csv, sheet, path, error);
+}
+
+bool SaveTsv(const Sheet& sheet, const std::string& path, std::string* error) {
+  return Save(TextFormat::Tsv, sheet, path, error);
+}
+
+}  // namespace tablyx

@@ -1,0 +1,32 @@
+#include "io/xlsx/shared_strings_reader.h"
+
+#include "io/xlsx/xlsx_text.h"
+
+namespace tablyx {
+
+void SharedStringsReader::StartElement(std::string_view name, const XmlAttributes&) {
+  ++depth_;
+  if (depth_ == 2) {
+    text_.clear();
+  } else if (depth_ > 2 && phonetic_ == 0) {
+    if (name == "rPh") phonetic_ = depth_;
+    else if (name == "t") collecting_ = true;
+  }
+}
+
+void SharedStringsReader::EndElement(std::string_view name) {
+  if (depth_ == 2) {
+    strings_.push_back(FileTextValue(text_));
+  } else if (phonetic_ == depth_) {
+    phonetic_ = 0;
+  } else if (name == "t") {
+    collecting_ = false;
+  }
+  --depth_;
+}
+
+void SharedStringsReader::Characters(std::string_view text) {
+  if (collecting_ && phonetic_ == 0) text_.append(text);
+}
+
+}  // namespace tablyx

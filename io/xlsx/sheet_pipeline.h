@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "formula/value.h"
+#include "io/xlsx/styles_reader.h"
+#include "io/xlsx/zip_stream.h"
+
+namespace tablyx {
+
+class Sheet;
+
+// Reads the worksheet entries of an archive into their sheets with three
+// threads at work: one inflates, one parses the XML into records, and this
+// one fills the sheets. sheets holds the sheet of each wanted entry in
+// archive order (none to skip one).
+void ReadSheets(const ArchiveSource& source, const std::function<bool(std::string_view)>& wanted,
+                const std::vector<Sheet*>& sheets, const StyleSheet* styles, const std::vector<ValuePtr>* strings);
+
+}  // namespace tablyx

@@ -1,0 +1,176 @@
+#include "io/xlsx/styles_reader.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "io/xlsx/xlsx_text.h"
+#include "model/cell.h"
+
+namespace tablyx {
+
+namespace {
+
+constexpr int kMaxFontSize = 409;  // the largest size spreadsheet programs offer
+
+// A flag element such as <b/>, <b val="0"/> or <u val="none"/>.
+bool FlagIsOn(const XmlAttributes& attributes) {
+  bool found = false;
+  std::string_view value = attributes.Get("val", &found);
+  if (!found) return true;
+  return !(value == "0" || value == "false" || value == "none" || value == "off");
+}
+
+int LineStyleOf(std::string_view style) {
+  if (style.empty() || style == "none") return 0;
+  if (style == "medium") return 5;
+  return 4;  // thin, and every kind of line that has no own style here
+}
+
+int FontSizeOf(std::string_view text) {
+  double size = 0;
+  if (!ParseDecimal(text, size) || !std::isfinite(size)) return 10;
+  size = std::trunc(size);
+  if (size <= 0) return 10;
+  return size > kMaxFontSize ? kMaxFontSize : static_cast<int>(size);
+}
+
+int8_t HorizontalOf(std::string_view value) {
+  // An absent attribute means "general", the alignment that right-aligns
+  // numbers; reading it as left would turn every number in a saved file left.
+  if (value.empty() || value == "general") return kGeneral;
+  if (value == "center") return kCentre;
+  if (value == "right") return kRight;
+  return kLeft;
+}
+
+int8_t VerticalOf(std::string_view value) {
+  if (value == "center") return kMiddle;
+  if (value == "top") return kTop;
+  return kBottom;
+}
+
+}  // namespace
+
+const CellFormat* StyleSheet::FindFormat(std::string_view s, bool present) const {
+  if (!present) return formats.empty() ? nullptr : &formats[0];
+  uint32_t index = 0;
+  if (!ParseIndex(s, index) || index >= formats.size()) return nullptr;
+  return &formats[index];
+}
+
+void StylesReader::StartElement(std::string_view name, const XmlAttributes& attributes) {
+  ++depth_;
+  if (depth_ == 2) {
+    list_ = name == "fonts" ? List::kFonts : name == "borders" ? List::kBorders
+          : name == "cellXfs" ? List::kFormats : List::kNone;
+    return;
+  }
+  if (list_ == List::kNone) return;
+  if (depth_ == 3) {
+    inEntry_ = true;
+    switch (list_) {
+      case List::kFonts:
+        font_ = FontDraft{};
+        break;
+      case List::kBorders:
+        border_ = {};
+        break;
+      case List::kFormats: {
+        CellFormat format;
+        uint32_t index = 0;
+        if (ParseIndex(attributes.Get("fontId"), index) && index < sheet_.fonts.size())
+          format.font = sheet_.fonts[index];
+        if (ParseIndex(attributes.Get("borderId"), index) && index < sheet_.borders.size())
+          format.edges = sheet_.borders[index];
+        sheet_.formats.push_back(format);
+        break;
+      }
+      case List::kNone:
+        break;
+    }
+    return;
+  }
+  if (depth_ != 4 || !inEntry_) return;
+  switch (list_) {
+    case List::kFonts:
+      if (name == "b") {
+        if (FlagIsOn(attributes)) font_.flags |= kBold;
+      } else if (name == "i") {
+        if (FlagIsOn(attributes)) font_.flags |= kItalic;
+      } else if (name == "u") {
+        if (FlagIsOn(attributes)) font_.flags |= kUnderline;
+      } else if (name == "strike") {
+        if (FlagIsOn(attributes)) font_.flags |= kStrikeThrough;
+      } else if (name == "sz") {
+        font_.size = FontSizeOf(attributes.Get("val"));
+      } else if (name == "name") {
+        font_.face = std::string(attributes.Get("val"));
+      }
+      break;
+    case List::kBorders: {
+      int line = LineStyleOf(attributes.Get("style"));
+      Edge edge;
+      if (name == "left" || name == "start") edge = Edge::Left;
+      else if (name == "right" || name == "end") edge = Edge::Right;
+      else if (name == "top") edge = Edge::Top;
+      else if (name == "bottom") edge = Edge::Bottom;
+      else break;
+      border_[static_cast<int>(edge)] = BorderLine{0, line};
+      break;
+    }
+    case List::kFormats:
+      if (name == "alignment") {
+        CellFormat& format = sheet_.formats.back();
+        format.horizontal = HorizontalOf(attributes.Get("horizontal"));
+        format.vertical = VerticalOf(attributes.Get("vertical"));
+      }
+      break;
+    case List::kNone:
+      break;
+  }
+}
+
+void StylesReader::EndElement(std::string_view) {
+  if (depth_ == 3 && inEntry_) {
+    if (list_ == List::kFonts) sheet_.fonts.push_back(GetFont(font_.face, font_.size, font_.flags));
+    if (list_ == List::kBorders) sheet_.borders.push_back(border_);
+    inEntry_ = false;
+  }
+  if (depth_ == 2) list_ = List::kNone;
+  --depth_;
+}
+
+StyleSheet ReadStyles(std::string_view xml) {
+  StylesReader reader;
+  XmlStream stream(reader);
+  stream.Feed(xml.data(), xml.size());
+  stream.Finish();
+  return std::move(reader.Result());
+}
+
+void ApplyCellFormat(Cell& cell, const CellFormat& format, bool sheetMayHaveLines) {
+  const CellStyle& current = std::as_const(cell).GetStyle();
+  const CellStyle& plain = DefaultStyle();
+  // A cell keeps no style of its own while it looks like every other.
+  if (current.font != format.font || current.vertical != format.vertical ||
+      current.horizontal != format.horizontal || current.fill != plain.fill ||
+      current.textColour != plain.textColour) {
+    CellStyle& style = cell.GetStyle();
+    style.font = format.font;
+    style.vertical = format.vertical;
+    style.horizontal = format.horizontal;
+    style.fill = plain.fill;
+    style.textColour = plain.textColour;
+  }
+  for (Edge edge : {Edge::Top, Edge::Bottom, Edge::Left, Edge::Right}) {
+    const BorderLine& line = format.edges[static_cast<int>(edge)];
+    // The sheet keeps only edges that carry something: writing "no line"
+    // where none is stored would fill the edge store with blank records.
+    if (line != BorderLine{} || (sheetMayHaveLines && cell.FindBorder(edge) != BorderLine{}))
+      cell.GetBorder(edge) = line;
+  }
+}
+
+}  // namespace tablyx

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "io/xlsx/xml_stream.h"
+#include "model/cell_style.h"
+
+namespace tablyx {
+
+class Cell;
+
+// A cell format of the styles part, resolved to what a cell's style holds.
+struct CellFormat {
+  const FontSpec* font = DefaultFont();
+  std::array<BorderLine, 4> edges{};  // by Edge: top, bottom, left, right
+  int8_t vertical = kMiddle;
+  int8_t horizontal = kGeneral;
+};
+
+// The fonts, borders and cell formats of a styles part, by index.
+struct StyleSheet {
+  std::vector<const FontSpec*> fonts;
+  std::vector<std::array<BorderLine, 4>> borders;
+  std::vector<CellFormat> formats;
+
+  // The format a cell's s attribute names; a cell without s (present =
+  // false) takes the first one. None when there is no such format.
+  const CellFormat* FindFormat(std::string_view s, bool present) const;
+};
+
+// Reads the styles part as it streams past.
+class StylesReader : public XmlHandler {
+ public:
+  void StartElement(std::string_view name, const XmlAttributes& attributes) override;
+  void EndElement(std::string_view name) override;
+  void Characters(std::string_view) override {}
+  StyleSheet& Result() { return sheet_; }
+
+ private:
+  enum class List { kNone, kFonts, kBorders, kFormats };
+  struct FontDraft {
+    std::string face = "Arial";
+    int size = 10;
+    int flags = 0;
+  };
+  void EndFont();
+
+  StyleSheet sheet_;
+  int depth_ = 0;
+  List list_ = List::kNone;
+  bool inEntry_ = false;
+  FontDraft font_;
+  std::array<BorderLine, 4> border_{};
+};
+
+// The whole styles part at once.
+StyleSheet ReadStyles(std::string_view xml);
+
+// Copies a format into a cell's style, writing the edge lines into the
+// records the cell shares with its neighbours.
+// sheetMayHaveLines = false promises that no edge of the sheet carries a
+// line yet, which spares looking them up.
+void ApplyCellFormat(Cell& cell, const CellFormat& format, bool sheetMayHaveLines = true);
+
+}  // namespace tablyx

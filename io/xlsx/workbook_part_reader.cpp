@@ -1,0 +1,34 @@
+#include "io/xlsx/workbook_part_reader.h"
+
+namespace tablyx {
+
+void WorkbookPartReader::StartElement(std::string_view name, const XmlAttributes& attributes) {
+  ++depth_;
+  if (depth_ == 2 && name == "sheets" && !sheetsSeen_) {
+    inSheets_ = sheetsSeen_ = true;
+  } else if (depth_ == 3 && inSheets_) {
+    sheets_.push_back({std::string(attributes.Get("name")), std::string(attributes.Get("id"))});
+  }
+}
+
+void WorkbookPartReader::EndElement(std::string_view) {
+  if (depth_ == 2) inSheets_ = false;
+  --depth_;
+}
+
+void RelationshipsReader::StartElement(std::string_view, const XmlAttributes& attributes) {
+  ++depth_;
+  if (depth_ == 2)
+    relationships_.push_back({std::string(attributes.Get("Id")), std::string(attributes.Get("Target"))});
+}
+
+std::string WorkbookTargetPath(std::string_view target) {
+  if (target.starts_with("/")) {
+    target.remove_prefix(1);
+    if (!target.starts_with("xl/")) return "/" + std::string(target);  // outside xl/: matches no worksheet
+    target.remove_prefix(3);
+  }
+  return std::string(target);
+}
+
+}  // namespace tablyx

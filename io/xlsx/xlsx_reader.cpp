@@ -1,0 +1,167 @@
+#include "io/xlsx/xlsx_reader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "io/file_error.h"
+#include "io/xlsx/shared_strings_reader.h"
+#include "io/xlsx/sheet_pipeline.h"
+#include "io/xlsx/styles_reader.h"
+#include "io/xlsx/workbook_part_reader.h"
+#include "io/xlsx/xml_stream.h"
+#include "io/xlsx/zip_stream.h"
+#include "model/sheet.h"
+
+namespace tablyx {
+
+namespace {
+
+constexpr std::string_view kSheetPrefix = "xl/worksheets/sheet";
+constexpr std::string_view kStylesPart = "xl/styles.xml";
+constexpr std::string_view kStringsPart = "xl/sharedStrings.xml";
+constexpr std::string_view kWorkbookPart = "xl/workbook.xml";
+constexpr std::string_view kRelationshipsPart = "xl/_rels/workbook.xml.rels";
+
+bool IsMetadataPart(std::string_view name) {
+  return name == kStylesPart || name == kStringsPart || name == kWorkbookPart || name == kRelationshipsPart;
+}
+
+// The number in "xl/worksheets/sheet12.xml": the digits up to the first ".".
+int64_t SheetNumber(std::string_view name) {
+  name.remove_prefix(kSheetPrefix.size());
+  int64_t number = 0;
+  for (char c : name.substr(0, name.find('.'))) {
+    if (c < '0' || c > '9') break;
+    number = std::min<int64_t>(number * 10 + (c - '0'), int64_t{1} << 40);
+  }
+  return number;
+}
+
+// The first pass: everything a worksheet needs before its cells can be read.
+class MetadataSink : public EntrySink {
+ public:
+  void BeginEntry(std::string_view name) override {
+    handler_ = nullptr;
+    if (name == kStylesPart) {
+      styles_.emplace();
+      handler_ = &*styles_;
+    } else if (name == kStringsPart) {
+      strings_.emplace();
+      handler_ = &*strings_;
+    } else if (name == kWorkbookPart) {
+      workbook_.emplace();
+      handler_ = &*workbook_;
+    } else if (name == kRelationshipsPart) {
+      relationships_.emplace();
+      handler_ = &*relationships_;
+    }
+    stream_.reset(handler_ ? new XmlStream(*handler_) : nullptr);
+  }
+  void EntryData(const char* data, size_t size) override {
+    if (stream_) stream_->Feed(data, size);
+  }
+  void EndEntry(bool) override {
+    if (stream_) stream_->Finish();
+    stream_.reset();
+  }
+
+  std::optional<StylesReader> styles_;
+  std::optional<SharedStringsReader> strings_;
+  std::optional<WorkbookPartReader> workbook_;
+  std::optional<RelationshipsReader> relationships_;
+
+ private:
+  XmlHandler* handler_ = nullptr;
+  std::unique_ptr<XmlStream> stream_;
+};
+
+bool IsSheetEntry(std::string_view name) { return name.starts_with(kSheetPrefix); }
+
+std::string DisplayName(const ArchiveSource& source) { return source.path.empty() ? "(Speicher)" : source.path; }
+
+std::unique_ptr<Workbook> Load(ModelObserver* window, const ArchiveSource& source, std::string* error) {
+  MetadataSink metadata;
+  std::vector<std::string> sheetEntries;  // filled on the inflating thread, read after it ended
+  ArchiveStatus status = StreamEntries(
+      source,
+      [&](std::string_view name) {
+        if (IsSheetEntry(name)) {
+          sheetEntries.emplace_back(name);
+          return false;
+        }
+        return IsMetadataPart(name);
+      },
+      metadata);
+  if (status == ArchiveStatus::kOk && sheetEntries.empty() && !metadata.workbook_) status = ArchiveStatus::kNotArchive;
+  if (status != ArchiveStatus::kOk) {
+    if (error) {
+      if (status == ArchiveStatus::kCannotOpen) {
+        int reason = FileOpenError(source.path);
+        *error = ReadErrorMessage(DisplayName(source), reason ? reason : EIO);
+      } else {
+        *error = "Die Datei „" + DisplayName(source) + "“ ist keine Arbeitsmappe.";
+      }
+    }
+    return nullptr;
+  }
+
+  // Sheets in the order of the numbers in their part names.
+  std::vector<size_t> order(sheetEntries.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return SheetNumber(sheetEntries[a]) < SheetNumber(sheetEntries[b]); });
+
+  // The first relationship naming a target and the first sheet naming an id count.
+  std::unordered_map<std::string, std::string> idOfTarget, nameOfId;
+  if (metadata.relationships_)
+    for (const auto& relationship : metadata.relationships_->Relationships())
+      idOfTarget.try_emplace(WorkbookTargetPath(relationship.target), relationship.id);
+  if (metadata.workbook_)
+    for (const auto& sheet : metadata.workbook_->Sheets()) nameOfId.try_emplace(sheet.relationshipId, sheet.name);
+
+  auto workbook = std::make_unique<Workbook>(std::string(kNewWorkbookName), window);
+  std::vector<Sheet*> sheetOfEntry(sheetEntries.size(), nullptr);
+  for (size_t index : order) {
+    std::string name;
+    auto id = idOfTarget.find(sheetEntries[index].substr(3));  // without "xl/"
+    if (id != idOfTarget.end() && !id->second.empty()) {
+      auto found = nameOfId.find(id->second);
+      if (found != nameOfId.end()) name = found->second;
+    }
+    Sheet& sheet = workbook->AddSheet();
+    sheet.SetName(name);
+    sheetOfEntry[index] = &sheet;
+  }
+
+  if (!sheetEntries.empty()) {
+    StyleSheet* styles = metadata.styles_ ? &metadata.styles_->Result() : nullptr;
+    std::vector<ValuePtr>* strings = metadata.strings_ ? &metadata.strings_->Result() : nullptr;
+    ReadSheets(source, IsSheetEntry, sheetOfEntry, styles, strings);
+    // The placeholder made with the workbook goes; the first sheet read becomes active.
+    workbook->DeleteSheet(&workbook->GetActiveSheet());
+  }
+  return workbook;
+}
+
+}  // namespace
+
+std::unique_ptr<Workbook> LoadXlsx(ModelObserver* window, const std::string& path, std::string* error) {
+  ArchiveSource source;
+  source.path = path;
+  return Load(window, source, error);
+}
+
+std::unique_ptr<Workbook> LoadXlsxFromMemory(ModelObserver* window, const void* data, size_t size,
+                                             std::string* error) {
+  ArchiveSource source;
+  static const char kNothing = 0;
+  source.data = data ? data : &kNothing;
+  source.size = size;
+  return Load(window, source, error);
+}
+
+}  // namespace tablyx

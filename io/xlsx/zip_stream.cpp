@@ -1,0 +1,217 @@
+#include "io/xlsx/zip_stream.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tablyx {
+
+int FileOpenError(const std::string& path) {
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0) return errno;
+  if (S_ISDIR(status.st_mode)) return EISDIR;
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return errno;
+  std::fclose(file);
+  return 0;
+}
+
+namespace {
+
+constexpr size_t kChunkBytes = 256 * 1024;
+constexpr int kChunkCount = 6;  // bounded: a slow parser holds the inflater back
+
+struct ArchiveCloser {
+  void operator()(archive* a) const { archive_read_free(a); }
+};
+using ArchivePtr = std::unique_ptr<archive, ArchiveCloser>;
+
+ArchivePtr OpenArchive(const ArchiveSource& source, ArchiveStatus& status) {
+  ArchivePtr a(archive_read_new());
+  status = ArchiveStatus::kCannotOpen;
+  if (!a) return nullptr;
+  archive_read_support_format_zip(a.get());
+  int result = source.data || source.size
+                   ? archive_read_open_memory(a.get(), source.data, source.size)
+                   : archive_read_open_filename(a.get(), source.path.c_str(), 64 * 1024);
+  if (result != ARCHIVE_OK) {
+    // A file that can be read but bids for no format is no zip.
+    bool readable = source.data || source.size || FileOpenError(source.path) == 0;
+    status = readable ? ArchiveStatus::kNotArchive : ArchiveStatus::kCannotOpen;
+    return nullptr;
+  }
+  status = ArchiveStatus::kOk;
+  return a;
+}
+
+// One event passed from the inflating thread to the parsing one.
+struct Event {
+  enum Kind { kBegin, kData, kEnd, kDone };
+  explicit Event(Kind k) : kind(k) {}
+  Kind kind;
+  std::string name;   // kBegin
+  int buffer = -1;    // kData
+  size_t size = 0;    // kData
+  bool complete = true;  // kEnd; for kDone: whether any entry header was read
+};
+
+class Pipe {
+ public:
+  Pipe() {
+    for (int i = 0; i < kChunkCount; ++i) {
+      buffers_[i].reset(new char[kChunkBytes]);
+      free_.push_back(i);
+    }
+  }
+
+  // Inflater side. -1 when the reader gave up.
+  int TakeFreeBuffer() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return !free_.empty() || stopped_; });
+    if (stopped_) return -1;
+    int index = free_.front();
+    free_.pop_front();
+    return index;
+  }
+  void Push(Event event) {
+    std::lock_guard lock(mutex_);
+    events_.push_back(std::move(event));
+    changed_.notify_all();
+  }
+  bool Stopped() {
+    std::lock_guard lock(mutex_);
+    return stopped_;
+  }
+
+  // Parser side.
+  Event Pop() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return !events_.empty(); });
+    Event event = std::move(events_.front());
+    events_.pop_front();
+    return event;
+  }
+  void GiveBack(int index) {
+    std::lock_guard lock(mutex_);
+    free_.push_back(index);
+    changed_.notify_all();
+  }
+  void Stop() {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+    changed_.notify_all();
+  }
+  char* Buffer(int index) { return buffers_[index].get(); }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Event> events_;
+  std::deque<int> free_;
+  std::array<std::unique_ptr<char[]>, kChunkCount> buffers_;
+  bool stopped_ = false;
+};
+
+void Inflate(archive* a, const std::function<bool(std::string_view)>& wanted, Pipe& pipe) {
+  uint64_t total = 0;
+  bool sawEntry = false;
+  archive_entry* entry = nullptr;
+  while (!pipe.Stopped() && archive_read_next_header(a, &entry) == ARCHIVE_OK) {
+    sawEntry = true;
+    const char* path = archive_entry_pathname_utf8(entry);
+    if (!path) path = archive_entry_pathname(entry);
+    std::string_view name = path ? path : "";
+    if (!wanted(name)) continue;  // the next header call skips the data
+    Event begin{Event::kBegin};
+    begin.name = name;
+    pipe.Push(std::move(begin));
+    uint64_t partBytes = 0;
+    bool complete = true;
+    for (;;) {
+      int index = pipe.TakeFreeBuffer();
+      if (index < 0) return;
+      la_ssize_t got = archive_read_data(a, pipe.Buffer(index), kChunkBytes);
+      if (got <= 0) {
+        complete = got == 0;
+        pipe.GiveBack(index);
+        break;
+      }
+      partBytes += static_cast<uint64_t>(got);
+      total += static_cast<uint64_t>(got);
+      if (partBytes > kMaxPartBytes || total > kMaxArchiveBytes) {
+        pipe.GiveBack(index);
+        complete = false;
+        break;
+      }
+      Event data{Event::kData};
+      data.buffer = index;
+      data.size = static_cast<size_t>(got);
+      pipe.Push(std::move(data));
+    }
+    Event end{Event::kEnd};
+    end.complete = complete;
+    pipe.Push(std::move(end));
+    if (total > kMaxArchiveBytes) break;
+    if (!complete) {
+      // A damaged deflate stream leaves the archive unreadable from here on
+      // in streaming mode; the central directory may still lead further.
+      if (archive_read_data_skip(a) != ARCHIVE_OK) break;
+    }
+  }
+  Event done{Event::kDone};
+  done.complete = sawEntry;
+  pipe.Push(std::move(done));
+}
+
+}  // namespace
+
+ArchiveStatus StreamEntries(const ArchiveSource& source, const std::function<bool(std::string_view)>& wanted,
+                            EntrySink& sink) {
+  ArchiveStatus status;
+  ArchivePtr a = OpenArchive(source, status);
+  if (!a) return status;
+  Pipe pipe;
+  std::thread inflater([&] { Inflate(a.get(), wanted, pipe); });
+  bool sawEntry = false;
+  bool open = false;  // an entry was begun and not yet ended
+  for (;;) {
+    Event event = pipe.Pop();
+    if (event.kind == Event::kDone) {
+      sawEntry = event.complete;
+      break;
+    }
+    switch (event.kind) {
+      case Event::kBegin:
+        open = true;
+        sink.BeginEntry(event.name);
+        break;
+      case Event::kData:
+        sink.EntryData(pipe.Buffer(event.buffer), event.size);
+        pipe.GiveBack(event.buffer);
+        break;
+      case Event::kEnd:
+        open = false;
+        sink.EndEntry(event.complete);
+        break;
+      case Event::kDone:
+        break;
+    }
+  }
+  pipe.Stop();
+  inflater.join();
+  if (open) sink.EndEntry(false);
+  return sawEntry ? ArchiveStatus::kOk : ArchiveStatus::kNotArchive;
+}
+
+}  // namespace tablyx

@@ -1,0 +1,34 @@
+// tablyx-convert writes whole workbooks as .xlsx and reads them back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/io/temp_dir.h"
+#include "tests/io/xlsx/zip_entries.h"
+
+namespace tablyx {
+namespace {
+
+int Convert(const std::string& from, const std::string& to) {
+  std::string command = "'" TABLYX_CONVERT "' '" + from + "' '" + to + "' > /dev/null 2>&1";
+  return std::system(command.c_str());
+}
+
+TEST(ConvertXlsx, WritesAndReadsWorkbooks) {
+  TempDir dir;
+  std::string csv = dir.Write("in.csv", "Name;Wert\r\nabc;3,5\r\n=B2*2;\r\n");
+  ASSERT_EQ(Convert(csv, dir.File("out.XLSX")), 0);
+  auto entries = testing::ReadZipEntries(dir.File("out.XLSX"));
+  ASSERT_EQ(entries.size(), 8u);
+  std::string sheet = testing::EntryData(entries, "xl/worksheets/sheet1.xml");
+  EXPECT_NE(sheet.find("<v>3.5</v>"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("<f>(B2*2)</f>"), std::string::npos) << sheet;
+
+  ASSERT_EQ(Convert(dir.File("out.XLSX"), dir.File("back.csv")), 0);
+  // Files carry "." in numbers, so the loaded number reads "3.5".
+  EXPECT_EQ(ReadBytes(dir.File("back.csv")), "Name;Wert;\r\nabc;3.5;\r\n7;;\r\n");
+}
+
+}  // namespace
+}  // namespace tablyx

@@ -1,0 +1,146 @@
+#include "model/picture.h"
+
+#include <gtest/gtest.h>
+
+#include "model/cell.h"
+#include "model/row.h"
+#include "model/sheet.h"
+#include "tests/io/image/test_images.h"
+#include "tests/io/temp_dir.h"
+
+namespace tablyx {
+namespace {
+
+std::vector<unsigned char> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+std::pair<int32_t, int32_t> Where(const PictureAnchor& anchor) {
+  return {anchor.cell->GetColumn(), anchor.cell->GetRow()};
+}
+
+TEST(Picture, ShrinksToTheCellAreaButNeverEnlarges) {
+  Sheet sheet;
+  sheet.SetHeaderWidth(30);
+  // Cell area 400 x 300: the canvas less the row headers and the 18-pixel column header.
+  auto big = Picture::FromData(Bytes(testing::MakePng(1000, 500)), "big.png", sheet, 430, 318);
+  ASSERT_TRUE(big);
+  EXPECT_EQ(big->width, 400);
+  EXPECT_EQ(big->height, 200);
+  EXPECT_EQ(big->imageWidth, 1000);
+  auto tall = Picture::FromData(Bytes(testing::MakePng(50, 600)), "tall.png", sheet, 430, 318);
+  ASSERT_TRUE(tall);
+  EXPECT_EQ(tall->width, 25);
+  EXPECT_EQ(tall->height, 300);
+  const std::string png = testing::MakePng(100, 50);
+  auto small = Picture::FromData(Bytes(png), "small.png", sheet, 430, 318);
+  ASSERT_TRUE(small);
+  EXPECT_EQ(small->width, 100);
+  EXPECT_EQ(small->height, 50);
+  EXPECT_EQ(small->data, Bytes(png));
+  EXPECT_EQ(small->pixels.size(), 5000u);
+  // A canvas with no cell area left still gives a picture of at least one pixel.
+  auto squeezed = Picture::FromData(Bytes(png), "s.png", sheet, 10, 10);
+  ASSERT_TRUE(squeezed);
+  EXPECT_EQ(squeezed->width, 1);
+  EXPECT_EQ(squeezed->height, 1);
+}
+
+TEST(Picture, AnchorsAtTheScrollPositionAndSpansCells) {
+  Sheet sheet;
+  sheet.SetTopRow(5);
+  sheet.SetLeftColumn(0);
+  sheet.GetRow(6).SetHeight(10);
+  auto picture = Picture::FromData(Bytes(testing::MakePng(250, 40)), "p.png", sheet, 2000, 2000);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(Where(picture->from), std::make_pair(0, 5));
+  EXPECT_EQ(picture->from.dx, 0);
+  EXPECT_EQ(picture->from.dy, 0);
+  // 250 = 100 + 100 + 50 across columns A, B into C; 40 = 18 + 10 + 12 across rows 5, 6 into 7.
+  EXPECT_EQ(Where(picture->to), std::make_pair(2, 7));
+  EXPECT_EQ(picture->to.dx, 50);
+  EXPECT_EQ(picture->to.dy, 12);
+}
+
+TEST(Picture, ComesFromReadableImageFilesOnly) {
+  Sheet sheet;
+  TempDir dir;
+  std::string path = dir.Write("Foto.PNG", testing::MakePng(4, 3));
+  auto picture = Picture::FromFile(path, sheet, 800, 600);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->fileName, "Foto.PNG");
+  EXPECT_EQ(picture->width, 4);
+  EXPECT_FALSE(Picture::FromFile(dir.Write("text.png", "no image"), sheet, 800, 600));
+  EXPECT_FALSE(Picture::FromFile(dir.File("missing.png"), sheet, 800, 600));
+  EXPECT_FALSE(Picture::FromFile(dir.Path(), sheet, 800, 600));
+}
+
+Picture MakePicture(Sheet& sheet, int width, int height, int32_t column, int dx) {
+  Picture picture;
+  picture.width = width;
+  picture.height = height;
+  picture.from = {&sheet.GetRow(1).GetCell(column), dx, 0};
+  picture.to = {&sheet.GetRow(1).GetCell(column), dx + width, height};
+  return picture;
+}
+
+TEST(Picture, MoveStopsAtTheSheetEdgeAndKeepsTheSize) {
+  Sheet sheet;
+  Picture picture = MakePicture(sheet, 20, 10, 0, 3);
+  picture.Move(-10, -5, sheet);
+  EXPECT_EQ(Where(picture.from), std::make_pair(0, 1));
+  EXPECT_EQ(picture.from.dx, 0);
+  EXPECT_EQ(picture.from.dy, 0);
+  EXPECT_EQ(picture.to.dx, 20);
+  EXPECT_EQ(picture.to.dy, 10);
+  EXPECT_EQ(picture.width, 20);
+  // Across cells: right by 190 moves dx 0 into column B at 90, and the to corner from 20 to 210: column C at 10.
+  picture.Move(190, 30, sheet);
+  EXPECT_EQ(Where(picture.from), std::make_pair(1, 2));
+  EXPECT_EQ(picture.from.dx, 90);
+  EXPECT_EQ(picture.from.dy, 12);
+  EXPECT_EQ(Where(picture.to), std::make_pair(2, 3));
+  EXPECT_EQ(picture.to.dx, 10);
+  EXPECT_EQ(picture.to.dy, 4);
+  // And back left past cell borders.
+  picture.Move(-95, -15, sheet);
+  EXPECT_EQ(Where(picture.from), std::make_pair(0, 1));
+  EXPECT_EQ(picture.from.dx, 95);
+  EXPECT_EQ(picture.from.dy, 15);
+}
+
+TEST(Picture, ResizeNeverGoesBelowOnePixel) {
+  Sheet sheet;
+  Picture picture = MakePicture(sheet, 5, 8, 1, 10);
+  picture.Resize(-20, 4, sheet);
+  EXPECT_EQ(picture.width, 1);
+  EXPECT_EQ(picture.height, 12);
+  EXPECT_EQ(picture.to.dx, 11);  // moved left by 4 only
+  EXPECT_EQ(picture.to.dy, 12);
+  picture.Resize(200, -100, sheet);
+  EXPECT_EQ(picture.width, 201);
+  EXPECT_EQ(picture.height, 1);
+  EXPECT_EQ(Where(picture.to), std::make_pair(3, 1));
+  EXPECT_EQ(picture.to.dx, 11);
+  EXPECT_EQ(picture.to.dy, 1);
+}
+
+TEST(Picture, ContainsPointsUpToAndOnItsCorners) {
+  Sheet sheet;
+  Picture picture;
+  picture.from = {&sheet.GetRow(2).GetCell(1), 10, 5};
+  picture.to = {&sheet.GetRow(4).GetCell(3), 20, 7};
+  struct Case {
+    int32_t column, row;
+    int dx, dy;
+    bool inside;
+  };
+  const Case cases[] = {
+      {1, 2, 10, 5, true},   {3, 4, 20, 7, true},  {2, 3, 0, 0, true},  {1, 2, 9, 5, false},
+      {1, 2, 10, 4, false},  {3, 4, 21, 7, false}, {3, 4, 20, 8, false}, {0, 3, 50, 5, false},
+      {4, 3, 0, 0, false},   {2, 1, 5, 5, false},  {2, 5, 0, 0, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(picture.Contains(c.column, c.row, c.dx, c.dy), c.inside) << c.column << " " << c.row << " " << c.dx;
+}
+
+}  // namespace
+}  // namespace tablyx
