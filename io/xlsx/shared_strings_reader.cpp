@@ -16,7 +16,7 @@ void SharedStringsReader::StartElement(std::string_view name, const XmlAttribute
 
 void SharedStringsReader::EndElement(std::string_view name) {
   if (depth_ == 2) {
-    strings_.push_back(FileTextValue(text_));
+    strings_.push_back(FileTextValue(HasEscapedCharacters(text_) ? DecodeEscapedCharacters(text_) : text_));
   } else if (phonetic_ == depth_) {
     phonetic_ = 0;
   } else if (name == "t") {

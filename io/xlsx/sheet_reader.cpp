@@ -125,6 +125,7 @@ void SheetReader::SetValue(Cell& cell, const CellFields& fields) {
 }
 
 ValuePtr SheetReader::TextValue(std::string_view text) {
+  if (HasEscapedCharacters(text)) return FileTextValue(DecodeEscapedCharacters(text));
   if (!text.empty() && text.front() == '=') return FileTextValue(text);
   return batch_->ValueOf(text);  // repeated words of a sheet share one value
 }

@@ -164,6 +164,64 @@ std::string FileNumberText(std::string_view stored, double number) {
   return out;
 }
 
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The code point of an escape "_xHHHH_" at text[i], or -1.
+int EscapeAt(std::string_view text, size_t i) {
+  if (i + 7 > text.size() || text[i] != '_' || text[i + 1] != 'x' || text[i + 6] != '_') return -1;
+  int code = 0;
+  for (size_t k = i + 2; k < i + 6; ++k) {
+    int digit = HexDigit(text[k]);
+    if (digit < 0) return -1;
+    code = code * 16 + digit;
+  }
+  return code;
+}
+
+void AppendUtf8(std::string& out, int code) {
+  if (code >= 0xD800 && code <= 0xDFFF) code = 0xFFFD;  // a lone surrogate is no character
+  if (code < 0x80) {
+    out.push_back(static_cast<char>(code));
+  } else if (code < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  }
+}
+
+}  // namespace
+
+bool HasEscapedCharacters(std::string_view text) {
+  for (size_t i = text.find("_x"); i != std::string_view::npos; i = text.find("_x", i + 1))
+    if (EscapeAt(text, i) >= 0) return true;
+  return false;
+}
+
+std::string DecodeEscapedCharacters(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    int code = EscapeAt(text, i);
+    if (code < 0) {
+      out.push_back(text[i++]);
+      continue;
+    }
+    i += 7;
+    AppendUtf8(out, code);  // "_x005F_" is the "_" of a literal "_xHHHH_"
+  }
+  return out;
+}
+
 ValuePtr FileTextValue(std::string_view text) {
   if (!text.empty() && text.front() == '=') return MakeText(text);
   return MakeValue(text);

@@ -39,6 +39,12 @@ std::string FileNumberText(std::string_view stored, double number);
 // back as such; but a text never turns into a formula.
 ValuePtr FileTextValue(std::string_view text);
 
+// Turns the _xHHHH_ escapes of texts in files (characters XML cannot carry,
+// such as controls) back into their characters; "_x005F_" guards a literal
+// "_xHHHH_". Texts without escapes are left as they are.
+std::string DecodeEscapedCharacters(std::string_view text);
+bool HasEscapedCharacters(std::string_view text);
+
 // A formula of a foreign file in the notation the parser reads: "AVG" is
 // another name of "AVERAGE".
 std::string NormaliseFileFormula(std::string_view formula);

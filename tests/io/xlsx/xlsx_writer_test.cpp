@@ -150,7 +150,8 @@ TEST(XlsxWriter, SkipsRowsOutsideTheSheetAndHandlesFarApartRows) {
 // What a user typed comes back from the file exactly, blanks and line breaks included.
 TEST(XlsxWriter, TextsAndFormulasSurviveSaveAndLoadExactly) {
   const std::string texts[] = {"  zwei  Leerzeichen  ", "Zeile1\nZeile2", "CR\r\nLF", "\tTab", "ende ",
-                               "<&>\"'", "Grüße €", "=A1+"};
+                               "<&>\"'", "Grüße €", "=A1+",
+                               "Glocke\x07", "_x0041_ bleibt", "a_b_x"};
   Workbook workbook("Unbenannt");
   Sheet& sheet = workbook.GetActiveSheet();
   int32_t row = 1;
