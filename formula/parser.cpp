@@ -266,7 +266,7 @@ class Parser {
   Parsed Range(const std::string& first, const std::string& second) {
     std::unique_ptr<RangeNode> range = MakeRange(first, second, sheet_);
     if (range) blockCells_ += range->GetBlockSize();
-    if (!range || blockCells_ > kMaxRangeCells) {
+    if (!range || blockCells_ > RangeCellLimit()) {
       failed_ = true;
       return {};
     }

@@ -14,6 +14,14 @@
 namespace tablyx {
 
 namespace {
+int64_t rangeCellLimit = kMaxRangeCells;
+}  // namespace
+
+int64_t RangeCellLimit() { return rangeCellLimit; }
+void SetRangeCellLimit(int64_t cells) { rangeCellLimit = cells; }
+
+
+namespace {
 
 constexpr int64_t kMaxIndex = std::numeric_limits<int32_t>::max();
 
@@ -102,7 +110,7 @@ std::unique_ptr<RangeNode> MakeRange(std::string_view first, std::string_view se
   RangeNode::Corner a, b;
   if (!ReadReference(first, a) || !ReadReference(second, b)) return nullptr;
   auto range = std::make_unique<RangeNode>(sheet, a, b);
-  if (range->GetBlockSize() > kMaxRangeCells) return nullptr;
+  if (range->GetBlockSize() > RangeCellLimit()) return nullptr;
   return range;
 }
 

@@ -17,6 +17,10 @@ class Sheet;
 // blocks together are larger: walking them would create every one of their
 // cells.
 inline constexpr int64_t kMaxRangeCells = int64_t{1} << 22;
+// The limit in force: kMaxRangeCells, unless a harness that runs many inputs
+// a second (the fuzzers) lowers it to keep each run small.
+int64_t RangeCellLimit();
+void SetRangeCellLimit(int64_t cells);
 
 // One cell of the formula's sheet in A1 notation, "$" marking the absolute parts.
 class ReferenceNode : public ExprNode {

@@ -37,6 +37,7 @@ void CheckReadsBack(const ExprNode& tree, Sheet& sheet, Language language) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  SetRangeCellLimit(1 << 14);  // huge ranges are valid, only slow
   std::string text(reinterpret_cast<const char*>(data), size);
   if (text.empty() || text[0] != '=') text.insert(text.begin(), '=');
   for (Language language : {Language::DE, Language::EN}) {
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A move can stretch a block with one absolute corner past the size a
     // formula may read; such a pasted formula is refused when read back.
     std::unique_ptr<ExprNode> shifted = tree->Shift(-3, 2);
-    if (CoveredCells(*shifted) <= kMaxRangeCells) CheckReadsBack(*shifted, sheet, language);
+    if (CoveredCells(*shifted) <= RangeCellLimit()) CheckReadsBack(*shifted, sheet, language);
     else if (ParseFormula("=" + shifted->ToText(language), sheet, language)) __builtin_trap();
     if (CoveredCells(*tree) > (1 << 16)) continue;
     tree->Evaluate();

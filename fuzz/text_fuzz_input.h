@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "formula/references.h"
 #include "io/text/text_reader.h"
 #include "model/workbook.h"
 
@@ -13,6 +14,8 @@ namespace tablyx {
 // arrive and how large the first buffer is, so that field, quote and line
 // ends fall across reads.
 inline void FuzzTextTable(const uint8_t* data, size_t size, TextFormat format) {
+  // Ranges of millions of cells are valid but turn each run into seconds.
+  SetRangeCellLimit(1 << 14);
   size_t piece = size ? 1 + (data[0] & 15) : 1;
   size_t chunk = size ? 16 << (data[0] >> 6) : 16;
   Workbook workbook("fuzz");
