@@ -18,7 +18,8 @@ namespace {
 // equals the search's number, so no search has to clear anything.
 uint32_t NewMark() {
   static uint32_t counter = 0;
-  return ++counter;
+  if (++counter == 0) ++counter;  // new cells carry 0: never a search's mark
+  return counter;
 }
 
 // Calls f(cell) for every cell of the sheet the formula reads. The detached
