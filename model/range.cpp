@@ -49,7 +49,7 @@ std::unique_ptr<Range> CellRange::Clone() const {
   return std::make_unique<CellRange>(*sheet_, firstColumn_, firstRow_, lastColumn_, lastRow_);
 }
 
-SingleCell::SingleCell(Cell& cell) : cell_(&cell), column_(cell.GetColumn()), row_(cell.GetRow()) {}
+SingleCell::SingleCell(Cell& cell) : OneCellRange(cell.GetColumn(), cell.GetRow()), cell_(&cell) {}
 
 Cell* SingleCell::Next() {
   hasMore_ = false;
@@ -60,7 +60,7 @@ std::string SingleCell::GetText() const { return cell_->GetAddress(); }
 
 std::unique_ptr<Range> SingleCell::Clone() const { return std::make_unique<SingleCell>(*cell_); }
 
-CellAddress::CellAddress(Sheet& sheet, int32_t column, int32_t row) : sheet_(&sheet), column_(column), row_(row) {}
+CellAddress::CellAddress(Sheet& sheet, int32_t column, int32_t row) : OneCellRange(column, row), sheet_(&sheet) {}
 
 Cell* CellAddress::Next() {
   if (!cell_) cell_ = &sheet_->GetRow(row_).GetCell(column_);

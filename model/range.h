@@ -53,47 +53,47 @@ class CellRange : public Range {
   bool started_ = false;
 };
 
-// One existing cell.
-class SingleCell : public Range {
+// What the two one-cell kinds share: a position and a walk of one step.
+class OneCellRange : public Range {
  public:
-  explicit SingleCell(Cell& cell);
   bool HasNext() const override { return hasMore_; }
-  Cell* Next() override;
   void Reset() override { hasMore_ = true; }
   int64_t GetCount() const override { return 1; }
   int32_t GetFirstColumn() const override { return column_; }
   int32_t GetFirstRow() const override { return row_; }
   int32_t GetLastColumn() const override { return column_; }
   int32_t GetLastRow() const override { return row_; }
+
+ protected:
+  OneCellRange(int32_t column, int32_t row) : column_(column), row_(row) {}
+
+  int32_t column_, row_;
+  bool hasMore_ = false;
+};
+
+// One existing cell.
+class SingleCell : public OneCellRange {
+ public:
+  explicit SingleCell(Cell& cell);
+  Cell* Next() override;
   std::string GetText() const override;
   std::unique_ptr<Range> Clone() const override;
 
  private:
   Cell* cell_;
-  int32_t column_, row_;
-  bool hasMore_ = false;
 };
 
 // One cell given by its position; the cell is created on the first Next.
-class CellAddress : public Range {
+class CellAddress : public OneCellRange {
  public:
   CellAddress(Sheet& sheet, int32_t column, int32_t row);
-  bool HasNext() const override { return hasMore_; }
   Cell* Next() override;
-  void Reset() override { hasMore_ = true; }
-  int64_t GetCount() const override { return 1; }
-  int32_t GetFirstColumn() const override { return column_; }
-  int32_t GetFirstRow() const override { return row_; }
-  int32_t GetLastColumn() const override { return column_; }
-  int32_t GetLastRow() const override { return row_; }
   std::string GetText() const override;
   std::unique_ptr<Range> Clone() const override;
 
  private:
   Sheet* sheet_;
-  int32_t column_, row_;
   Cell* cell_ = nullptr;
-  bool hasMore_ = false;
 };
 
 // The block spanned by two cells given in any order.
