@@ -194,35 +194,30 @@ ValuePtr Index(FunctionNode& call) {
   return ValueAt(call.GetSheet(), first->GetRow() + row - 1, first->GetColumn() + column - 1);
 }
 
-ValuePtr Wverweis(FunctionNode& call) {
+// WVERWEIS searches the first row of the block left to right, SVERWEIS the
+// first column top down; the offset counts across the other direction.
+ValuePtr Lookup(FunctionNode& call, bool horizontal) {
   ValuePtr key = ArgumentValue(call, 0);
   ExprNode& table = call.GetArgument(1);
   double offset = ArgumentNumber(call, 2);
   if (!IsRangeNode(table)) return nullptr;
   CellRange& block = static_cast<RangeNode&>(table).GetCellRange();
   Sheet& sheet = call.GetSheet();
-  int32_t firstRow = block.GetFirstRow();
-  Row& row = sheet.GetRow(firstRow);
-  for (int64_t column = block.GetFirstColumn(); column <= block.GetLastColumn(); ++column) {
-    if (row.GetCell(static_cast<int32_t>(column)).GetValue()->GetText() == key->GetText())
-      return ValueAt(sheet, firstRow + offset - 1, static_cast<double>(column));
+  int32_t firstRow = block.GetFirstRow(), firstColumn = block.GetFirstColumn();
+  int64_t first = horizontal ? firstColumn : firstRow;
+  int64_t last = horizontal ? block.GetLastColumn() : block.GetLastRow();
+  for (int64_t at = first; at <= last; ++at) {
+    int32_t row = horizontal ? firstRow : static_cast<int32_t>(at);
+    int32_t column = horizontal ? static_cast<int32_t>(at) : firstColumn;
+    if (sheet.GetRow(row).GetCell(column).GetValue()->GetText() != key->GetText()) continue;
+    return horizontal ? ValueAt(sheet, firstRow + offset - 1, static_cast<double>(at))
+                      : ValueAt(sheet, static_cast<double>(at), firstColumn + offset - 1);
   }
   return nullptr;
 }
 
-ValuePtr Sverweis(FunctionNode& call) {
-  ValuePtr key = ArgumentValue(call, 0);
-  ExprNode& table = call.GetArgument(1);
-  double offset = ArgumentNumber(call, 2);
-  if (!IsRangeNode(table)) return nullptr;
-  CellRange& block = static_cast<RangeNode&>(table).GetCellRange();
-  Sheet& sheet = call.GetSheet();
-  int32_t firstColumn = block.GetFirstColumn();
-  for (int64_t row = block.GetFirstRow(); row <= block.GetLastRow(); ++row) {
-    if (sheet.GetRow(static_cast<int32_t>(row)).GetCell(firstColumn).GetValue()->GetText() == key->GetText())
-      return ValueAt(sheet, static_cast<double>(row), firstColumn + offset - 1);
-  }
-  return nullptr;
-}
+ValuePtr Wverweis(FunctionNode& call) { return Lookup(call, true); }
+
+ValuePtr Sverweis(FunctionNode& call) { return Lookup(call, false); }
 
 }  // namespace tablyx
