@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/decoded_image.h"
+
 namespace tablyx {
 
 class Cell;
@@ -23,13 +25,11 @@ class Picture {
   Picture() = default;
   ~Picture() = default;
 
-  // The image file at path placed at the sheet's scroll position, shrunk to
-  // fit a cell area of the canvas size less the row headers and the column
-  // header; none when the file is no readable image.
-  static std::unique_ptr<Picture> FromFile(const std::string& path, Sheet& sheet, int canvasWidth, int canvasHeight);
-  // The same for an image file already read; fileName names it in the workbook.
-  static std::unique_ptr<Picture> FromData(std::vector<unsigned char> bytes, std::string fileName, Sheet& sheet,
-                                           int canvasWidth, int canvasHeight);
+  // A decoded image placed at the sheet's scroll position, shrunk to fit the
+  // visible cell area (areaWidth x areaHeight pixels), never enlarged. bytes
+  // are the image file as read and fileName names it in saved workbooks.
+  static std::unique_ptr<Picture> Create(DecodedImage image, std::vector<unsigned char> bytes, std::string fileName,
+                                         Sheet& sheet, double areaWidth, double areaHeight);
 
   // Whether a point, a cell position with offsets inside that cell, lies on the picture.
   bool Contains(int32_t column, int32_t row, int dx, int dy) const;

@@ -3,16 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <vector>
+
+#include "model/decoded_image.h"
 
 namespace tablyx {
-
-// A decoded image: pixels 0xAARRGGBB, row by row from the top.
-struct DecodedImage {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> pixels;
-};
 
 // Images larger than this are refused rather than decoded: a few bytes of a
 // file can claim any size.

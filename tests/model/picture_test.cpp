@@ -2,16 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include "io/image/image_decoder.h"
 #include "model/cell.h"
 #include "model/row.h"
 #include "model/sheet.h"
 #include "tests/io/image/test_images.h"
-#include "tests/io/temp_dir.h"
 
 namespace tablyx {
 namespace {
 
 std::vector<unsigned char> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+// A picture of a PNG of the given size, placed in a cell area of areaWidth x areaHeight.
+std::unique_ptr<Picture> PngPicture(Sheet& sheet, int imageWidth, int imageHeight, double areaWidth,
+                                    double areaHeight) {
+  const std::string png = testing::MakePng(imageWidth, imageHeight);
+  std::optional<DecodedImage> image = DecodeImage(png);
+  EXPECT_TRUE(image);
+  if (!image) return nullptr;
+  return Picture::Create(std::move(*image), Bytes(png), "p.png", sheet, areaWidth, areaHeight);
+}
 
 std::pair<int32_t, int32_t> Where(const PictureAnchor& anchor) {
   return {anchor.cell->GetColumn(), anchor.cell->GetRow()};
@@ -19,26 +29,24 @@ std::pair<int32_t, int32_t> Where(const PictureAnchor& anchor) {
 
 TEST(Picture, ShrinksToTheCellAreaButNeverEnlarges) {
   Sheet sheet;
-  sheet.SetHeaderWidth(30);
-  // Cell area 400 x 300: the canvas less the row headers and the 18-pixel column header.
-  auto big = Picture::FromData(Bytes(testing::MakePng(1000, 500)), "big.png", sheet, 430, 318);
+  auto big = PngPicture(sheet, 1000, 500, 400, 300);
   ASSERT_TRUE(big);
   EXPECT_EQ(big->width, 400);
   EXPECT_EQ(big->height, 200);
   EXPECT_EQ(big->imageWidth, 1000);
-  auto tall = Picture::FromData(Bytes(testing::MakePng(50, 600)), "tall.png", sheet, 430, 318);
+  auto tall = PngPicture(sheet, 50, 600, 400, 300);
   ASSERT_TRUE(tall);
   EXPECT_EQ(tall->width, 25);
   EXPECT_EQ(tall->height, 300);
-  const std::string png = testing::MakePng(100, 50);
-  auto small = Picture::FromData(Bytes(png), "small.png", sheet, 430, 318);
+  auto small = PngPicture(sheet, 100, 50, 400, 300);
   ASSERT_TRUE(small);
   EXPECT_EQ(small->width, 100);
   EXPECT_EQ(small->height, 50);
-  EXPECT_EQ(small->data, Bytes(png));
+  EXPECT_EQ(small->data, Bytes(testing::MakePng(100, 50)));
+  EXPECT_EQ(small->fileName, "p.png");
   EXPECT_EQ(small->pixels.size(), 5000u);
-  // A canvas with no cell area left still gives a picture of at least one pixel.
-  auto squeezed = Picture::FromData(Bytes(png), "s.png", sheet, 10, 10);
+  // A window too small to leave any cell area still gives a picture of at least one pixel.
+  auto squeezed = PngPicture(sheet, 100, 50, -20, -8);
   ASSERT_TRUE(squeezed);
   EXPECT_EQ(squeezed->width, 1);
   EXPECT_EQ(squeezed->height, 1);
@@ -49,7 +57,7 @@ TEST(Picture, AnchorsAtTheScrollPositionAndSpansCells) {
   sheet.SetTopRow(5);
   sheet.SetLeftColumn(0);
   sheet.GetRow(6).SetHeight(10);
-  auto picture = Picture::FromData(Bytes(testing::MakePng(250, 40)), "p.png", sheet, 2000, 2000);
+  auto picture = PngPicture(sheet, 250, 40, 2000, 2000);
   ASSERT_TRUE(picture);
   EXPECT_EQ(Where(picture->from), std::make_pair(0, 5));
   EXPECT_EQ(picture->from.dx, 0);
@@ -58,19 +66,6 @@ TEST(Picture, AnchorsAtTheScrollPositionAndSpansCells) {
   EXPECT_EQ(Where(picture->to), std::make_pair(2, 7));
   EXPECT_EQ(picture->to.dx, 50);
   EXPECT_EQ(picture->to.dy, 12);
-}
-
-TEST(Picture, ComesFromReadableImageFilesOnly) {
-  Sheet sheet;
-  TempDir dir;
-  std::string path = dir.Write("Foto.PNG", testing::MakePng(4, 3));
-  auto picture = Picture::FromFile(path, sheet, 800, 600);
-  ASSERT_TRUE(picture);
-  EXPECT_EQ(picture->fileName, "Foto.PNG");
-  EXPECT_EQ(picture->width, 4);
-  EXPECT_FALSE(Picture::FromFile(dir.Write("text.png", "no image"), sheet, 800, 600));
-  EXPECT_FALSE(Picture::FromFile(dir.File("missing.png"), sheet, 800, 600));
-  EXPECT_FALSE(Picture::FromFile(dir.Path(), sheet, 800, 600));
 }
 
 Picture MakePicture(Sheet& sheet, int width, int height, int32_t column, int dx) {
