@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "formula/language.h"
 #include "formula/value.h"
-#include "model/model_observer.h"
 
 namespace tablyx {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "formula/expr_node.h"
-#include "model/model_observer.h"
+#include "formula/language.h"
 
 namespace tablyx {
 

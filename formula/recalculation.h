@@ -3,9 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "formula/language.h"
 #include "formula/value.h"
-
-#include "model/model_observer.h"
 
 namespace tablyx {
 

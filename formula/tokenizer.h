@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/model_observer.h"
+#include "formula/language.h"
 
 namespace tablyx {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "formula/language.h"
 #include "formula/value.h"
 #include "model/cell_style.h"
 #include "model/dependant_list.h"
-#include "model/model_observer.h"
 
 namespace tablyx {
 

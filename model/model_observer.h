@@ -1,13 +1,11 @@
 #pragma once
 
-#include <string_view>
+#include "formula/language.h"
 
 namespace tablyx {
 
 class Cell;
 class Sheet;
-
-enum class Language { DE, EN };
 
 // What the model tells the window. Headless code passes none; the window
 // implements it to redraw and to follow the selection.
