@@ -6,8 +6,8 @@
 #include "formula/date_time.h"
 #include "formula/references.h"
 #include "formula/upper_case.h"
-#include "model/address.h"
 #include "model/cell.h"
+#include "model/column_letters.h"
 #include "model/row.h"
 #include "model/sheet.h"
 

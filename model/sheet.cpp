@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "model/address.h"
 #include "model/picture.h"
 
 namespace tablyx {

@@ -8,6 +8,7 @@
 #include "io/xlsx/styles_writer.h"
 #include "io/xlsx/xml_writer.h"
 #include "model/cell.h"
+#include "model/column_letters.h"
 #include "model/row.h"
 #include "model/sheet.h"
 
@@ -66,17 +67,6 @@ void AppendHeightPoints(std::string& out, int pixels) {
   out.push_back('.');
   out.push_back(static_cast<char>('0' + hundredths % 100 / 10));
   out.push_back(static_cast<char>('0' + hundredths % 10));
-}
-
-void AppendColumnLetters(std::string& out, int32_t column) {
-  char buffer[8];
-  int length = 0;
-  int64_t c = column;
-  do {
-    buffer[length++] = static_cast<char>('A' + c % 26);
-    c = c / 26 - 1;
-  } while (c >= 0);
-  while (length > 0) out.push_back(buffer[--length]);
 }
 
 // A formula that did not parse is kept as the text the user typed; its error

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "formula/value.h"
+#include "model/column_letters.h"
 
 namespace tablyx {
 
@@ -74,14 +76,17 @@ bool ParseDecimal(std::string_view text, double& number) {
 }
 
 bool ParseReferenceColumn(std::string_view reference, int32_t& column) {
-  int64_t value = 0;
-  size_t i = 0;
-  for (; i < reference.size() && IsLetter(reference[i]); ++i) {
-    value = value * 26 + (Upper(reference[i]) - 'A' + 1);
-    if (value > int64_t{std::numeric_limits<int32_t>::max()} + 1) return false;
+  // Files may write the letters in lower case; no column has more than seven.
+  char letters[8];
+  size_t count = 0;
+  for (; count < reference.size() && IsLetter(reference[count]); ++count) {
+    if (count == sizeof letters) return false;
+    letters[count] = Upper(reference[count]);
   }
-  if (i == 0 || i >= reference.size() || !IsDigit(reference[i])) return false;
-  column = static_cast<int32_t>(value - 1);
+  if (count == 0 || count >= reference.size() || !IsDigit(reference[count])) return false;
+  std::optional<int32_t> index = ColumnIndex(std::string_view(letters, count));
+  if (!index) return false;
+  column = *index;
   return true;
 }
 

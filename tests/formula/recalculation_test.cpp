@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/column_letters.h"
 #include "model/sheet.h"
 
 namespace tablyx {
@@ -15,8 +16,8 @@ namespace {
 class Recalc : public ::testing::Test {
  protected:
   Cell& At(const std::string& address) {
-    int32_t column = address[0] - 'A';
-    return sheet.GetRow(std::stoi(address.substr(1))).GetCell(column);
+    const size_t digits = address.find_first_of("0123456789");
+    return sheet.GetRow(std::stoi(address.substr(digits))).GetCell(ColumnIndex(address.substr(0, digits)).value());
   }
   void Set(const std::string& address, const std::string& text) { At(address).SetContent(text); }
   std::string Shown(const std::string& address) { return std::string(At(address).GetDisplayText()); }
