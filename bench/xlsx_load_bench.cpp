@@ -47,7 +47,7 @@ std::string Written(int rows, Content content) {
   batch.Finish();
   std::string path = "/tmp/tablyx-load-bench-" + std::to_string(getpid()) + "-" + std::to_string(rows) +
                      (content == Content::kChain ? "-chain" : "") + ".xlsx";
-  tablyx::SaveXlsx(workbook, path, nullptr);
+  if (!tablyx::SaveXlsx(workbook, path, nullptr)) path.clear();  // the load then reports the failure
   return path;
 }
 

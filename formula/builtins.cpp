@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "formula/function_table.h"
 #include "formula/nodes.h"
 #include "formula/references.h"
 #include "model/row.h"

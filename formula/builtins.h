@@ -28,7 +28,4 @@ ValuePtr Index(FunctionNode& call);
 ValuePtr Wverweis(FunctionNode& call);
 ValuePtr Sverweis(FunctionNode& call);
 
-// Uniform draws from the process-wide generator.
-int64_t DrawInteger(int64_t low, int64_t high);
-
 }  // namespace tablyx

@@ -31,15 +31,10 @@ struct TimeSpan {
   bool operator==(const TimeSpan&) const = default;
 };
 
-// Leading blanks and tabs, an optional sign, then digits up to the first other
-// character; "$" starts hexadecimal digits and "%" binary ones. No digits give 0.
-// Saturates instead of overflowing.
-int64_t IntegerValue(std::string_view s);
-
 int DaysInMonth(int month, int year);
 
 // Whether text is day.month.year; fills only year, month and day.
-bool RecogniseDate(std::string_view text, DateTime& date);
+[[nodiscard]] bool RecogniseDate(std::string_view text, DateTime& date);
 // The year RecogniseDate uses for "24.12."; tests may pin it.
 int CurrentYear();
 void SetCurrentYearForTesting(int year);  // 0 returns to the clock

@@ -35,7 +35,11 @@ std::vector<FunctionDef> MakeTable() {
   };
 }
 
-constexpr std::string_view kOldAverageName = "AVG";
+// Names read in files besides those of the table, with the name they stand for.
+struct Alias {
+  std::string_view name, meaning;
+};
+constexpr Alias kEnglishAliases[] = {{"AVG", "AVERAGE"}};
 
 std::mt19937_64& Generator() {
   static std::mt19937_64 generator([] {
@@ -64,7 +68,9 @@ const FunctionDef* FindFunction(std::string_view name, Language language) {
     return nullptr;
   for (const FunctionDef& def : table)
     if (def.GetName(language) == name) return &def;
-  if (language == Language::EN && name == kOldAverageName) return &table[5];
+  if (language == Language::EN)
+    for (const Alias& alias : kEnglishAliases)
+      if (name == alias.name) return FindFunction(alias.meaning, language);
   return nullptr;
 }
 

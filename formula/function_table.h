@@ -32,5 +32,7 @@ const FunctionDef* FindFunction(std::string_view name, Language language);
 // The generator behind the random functions, seeded from the clock; tests may
 // seed it themselves.
 void SeedRandom(uint64_t seed);
+// A uniform draw from that generator, low and high included.
+int64_t DrawInteger(int64_t low, int64_t high);
 
 }  // namespace tablyx

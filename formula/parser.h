@@ -1,9 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "formula/expr_node.h"
 #include "formula/language.h"
@@ -15,8 +13,5 @@ class Sheet;
 // Formula text ("=" first) to a tree bound to the sheet, or none when it does
 // not parse. Parsing never fails in any other way, whatever the input.
 std::unique_ptr<ExprNode> ParseFormula(std::string_view text, Sheet& sheet, Language language);
-
-// The tokens of a formula text, the empty end token last.
-std::vector<std::string> Tokenize(std::string_view text, Language language);
 
 }  // namespace tablyx

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "formula/date_time.h"
+#include "formula/integer_value.h"
 #include "formula/references.h"
 #include "formula/upper_case.h"
 #include "model/cell.h"

@@ -102,7 +102,7 @@ std::unique_ptr<ReferenceNode> ParseReference(std::string_view token, Sheet& she
 // reference or the block is too large.
 std::unique_ptr<RangeNode> MakeRange(std::string_view first, std::string_view second, Sheet& sheet);
 // Reads a reference token without making a node.
-bool ReadReference(std::string_view upperCaseToken, RangeNode::Corner& corner);
+[[nodiscard]] bool ReadReference(std::string_view upperCaseToken, RangeNode::Corner& corner);
 
 bool IsRangeNode(const ExprNode& node);
 bool IsReferenceNode(const ExprNode& node);

@@ -8,7 +8,9 @@
 
 namespace tablyx {
 
-// Tokenize into a list that may be reused from call to call.
+// The tokens of a formula text, the empty end token last.
+std::vector<std::string> Tokenize(std::string_view text, Language language);
+// The same into a list that may be reused from call to call.
 void TokenizeInto(std::string_view text, Language language, std::vector<std::string>& tokens);
 
 }  // namespace tablyx

@@ -12,7 +12,7 @@ namespace tablyx {
 
 // The index of upper-case letters. The empty text is column 0. Letters other
 // than A to Z, or a column beyond 32 bits, give no index.
-std::optional<int32_t> ColumnIndex(std::string_view letters);
+[[nodiscard]] std::optional<int32_t> ColumnIndex(std::string_view letters);
 // The letters of a column; a negative index has none.
 std::string ColumnLetters(int32_t index);
 // The same appended to out, for writers that build long texts.

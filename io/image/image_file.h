@@ -18,6 +18,6 @@ struct ImageFile {
 
 // Reads and decodes the image file at path; none when it cannot be read or
 // is no image the decoders accept.
-std::optional<ImageFile> ReadImageFile(const std::string& path);
+[[nodiscard]] std::optional<ImageFile> ReadImageFile(const std::string& path);
 
 }  // namespace tablyx

@@ -12,9 +12,10 @@ namespace tablyx {
 // Reads a workbook file into a new workbook named "Unbenannt" for the window.
 // Gives none, with a message for the user in error, when the file cannot be
 // opened or holds no workbook; whatever else cannot be read is left out.
-std::unique_ptr<Workbook> LoadXlsx(ModelObserver* window, const std::string& path, std::string* error = nullptr);
+[[nodiscard]] std::unique_ptr<Workbook> LoadXlsx(ModelObserver* window, const std::string& path,
+                                                 std::string* error = nullptr);
 // The same for a file that is already in memory.
-std::unique_ptr<Workbook> LoadXlsxFromMemory(ModelObserver* window, const void* data, size_t size,
-                                             std::string* error = nullptr);
+[[nodiscard]] std::unique_ptr<Workbook> LoadXlsxFromMemory(ModelObserver* window, const void* data, size_t size,
+                                                           std::string* error = nullptr);
 
 }  // namespace tablyx

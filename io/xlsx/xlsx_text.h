@@ -13,20 +13,20 @@ namespace tablyx {
 // Every parser accepts any input and says false for what it cannot read.
 
 // A decimal index without sign, e.g. a shared-string index or a style id.
-bool ParseIndex(std::string_view text, uint32_t& index);
+[[nodiscard]] bool ParseIndex(std::string_view text, uint32_t& index);
 // A whole number as the number of a row ("1" and up, fitting 32 bits).
-bool ParseRowNumber(std::string_view text, int32_t& row);
+[[nodiscard]] bool ParseRowNumber(std::string_view text, int32_t& row);
 // A decimal number in the notation files use ("3.5", "-1.25E-007"); blanks
 // around it are allowed.
-bool ParseDecimal(std::string_view text, double& number);
+[[nodiscard]] bool ParseDecimal(std::string_view text, double& number);
 // The column of a cell reference such as "B2", "b2" or "AA10"; the letters
 // must be followed by a digit.
-bool ParseReferenceColumn(std::string_view reference, int32_t& column);
+[[nodiscard]] bool ParseReferenceColumn(std::string_view reference, int32_t& column);
 // "1", "true" (any case) are true; everything else is false.
 bool IsTrue(std::string_view text);
 // An ISO 8601 date ("2016-02-01", "2016-02-01T00:00:00.000Z"); the time of
 // day is not kept.
-bool ParseIsoDate(std::string_view text, DateTime& date);
+[[nodiscard]] bool ParseIsoDate(std::string_view text, DateTime& date);
 
 // The text a number from a file shows. A plain decimal as people type it
 // ("42", "-0.5", "1.50") stays exactly as stored; exponents and the noise

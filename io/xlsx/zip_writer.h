@@ -21,13 +21,13 @@ class ZipWriter {
   ZipWriter(const ZipWriter&) = delete;
   ZipWriter& operator=(const ZipWriter&) = delete;
 
-  bool Open(const std::string& path);
+  [[nodiscard]] bool Open(const std::string& path);
   DeflatePool& Pool() { return pool_; }
   // Stores an entry whose bytes went through stream (finished or not).
-  bool AddEntry(std::string_view name, DeflateStream& stream);
-  bool AddEntry(std::string_view name, std::string_view data);
+  [[nodiscard]] bool AddEntry(std::string_view name, DeflateStream& stream);
+  [[nodiscard]] bool AddEntry(std::string_view name, std::string_view data);
   // Writes the directory, closes the file and puts it in place of the target.
-  bool Commit();
+  [[nodiscard]] bool Commit();
 
   bool Failed() const { return failed_; }
   // What went wrong first, in words for the user.

@@ -64,14 +64,6 @@ TEST_F(DateTest, AddingDaysStepsWholeMonths) {
   }
 }
 
-TEST(IntegerValue, ReadsDigitsUpToTheFirstOtherCharacter) {
-  EXPECT_EQ(IntegerValue(" \t-12x"), -12);
-  EXPECT_EQ(IntegerValue("$1f"), 31);
-  EXPECT_EQ(IntegerValue("%101"), 5);
-  EXPECT_EQ(IntegerValue("x"), 0);
-  EXPECT_GT(IntegerValue("99999999999999999999999"), 0);  // saturates, no overflow
-}
-
 TEST(TimeSpans, NormaliseCarriesIntoDays) {
   TimeSpan a{1, 20, 0, 0, 0}, b{0, 5, 0, 0, 0};
   TimeSpan sum = SpanSum(a, b);

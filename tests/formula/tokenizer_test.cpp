@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "formula/parser.h"
+#include "formula/tokenizer.h"
 
 namespace tablyx {
 namespace {
