@@ -28,12 +28,37 @@ bool Is(const std::string& token, char c) { return token.size() == 1 && token[0]
 
 bool IsComparison(const std::string& token) { return Is(token, '=') || Is(token, '>') || Is(token, '<'); }
 
+// The grammar of formulas, one parsing function below per production, in this
+// order. Quoted texts are tokens, { } repeats, [ ] may be left out.
+//
+//   formula       = "=" expression                 (tokens after it are ignored)
+//   expression    = term { ("+" | "-") term }
+//                   where a term followed by "&" is joined with the whole rest:
+//                   term "&" expression
+//   condition     = "(" condition ")" | expression ("=" | ">" | "<") expression
+//   term          = factor { ("*" | "/") factor }
+//   factor        = "(" expression ")" | function call | primary
+//   primary       = text literal | number | reference | any other token (a text)
+//   reference     = a cell in A1 notation, "$" marking the absolute parts
+//   range         = reference ":" reference
+//   range or reference = reference [ ":" reference ]
+//   function call = function name "(" arguments ")", one argument per letter of
+//                   the function's signature, separated by ";" (by "," in
+//                   English): expression, condition, list, range or reference,
+//                   or a single reference
+//   list          = item { separator item },   item = range | expression
+//
+// Precedence and grouping: "*" and "/" bind tighter than "+" and "-", and both
+// group from the left ("a-b-c" is (a-b)-c). "&" takes the term right before it
+// and everything after it, so it groups from the right and below the sum it
+// ends: "a+b&c+d" is a+(b&(c+d)), "a*b&c" is (a*b)&c. Comparisons exist only
+// as conditions; elsewhere "=", ">" and "<" end the expression.
 class Parser {
  public:
   Parser(const std::vector<std::string>& tokens, Sheet& sheet, Language language)
       : tokens_(tokens), sheet_(sheet), language_(language), separator_(language == Language::EN ? ',' : ';') {}
 
-  std::unique_ptr<ExprNode> Parse() {
+  std::unique_ptr<ExprNode> Formula() {
     if (!Is(Take(), '=')) return nullptr;
     return Expression().node;
   }
@@ -70,127 +95,52 @@ class Parser {
     return {std::make_unique<Node>(op, std::move(left.node), std::move(right.node)), depth};
   }
 
-  // Rule E. first, when given, is the already parsed first operand.
+  // first, when given, is the already parsed first factor.
   Parsed Expression(Parsed first = {}) {
     Nesting nesting(*this);
     if (nesting.TooDeep()) return {};
-    // "&" joins the product before it with the whole rest, which is an
-    // expression again. The joints are gathered and then joined from the end,
-    // so that a long chain of "&" does not recurse.
+    // The "&" joints are gathered and then joined from the end, so that a long
+    // chain of "&" does not recurse.
     struct Joint {
       Parsed sum;
       char sumOperator;
-      Parsed product;
+      Parsed term;
     };
     std::vector<Joint> joints;
     Parsed sum;
     char sumOperator = 0;
     for (;;) {
-      Parsed product = Product(std::move(first));
-      if (!product) return {};
+      Parsed term = Term(std::move(first));
+      if (!term) return {};
       const std::string& token = Peek();
       if (Is(token, '&')) {
         Take();
         if (joints.size() >= kMaxDepth) return {};
-        joints.push_back({std::move(sum), sumOperator, std::move(product)});
+        joints.push_back({std::move(sum), sumOperator, std::move(term)});
         sum = {};
         continue;
       }
       if (sum) {
-        sum = Binary<OperatorNode>(sumOperator, std::move(sum), std::move(product));
+        sum = Binary<OperatorNode>(sumOperator, std::move(sum), std::move(term));
         if (!sum) return {};
       } else {
-        sum = std::move(product);
+        sum = std::move(term);
       }
       if (!Is(token, '+') && !Is(token, '-')) break;
       sumOperator = Take()[0];
     }
     for (; !joints.empty(); joints.pop_back()) {
       Joint& joint = joints.back();
-      sum = Binary<OperatorNode>('&', std::move(joint.product), std::move(sum));
+      sum = Binary<OperatorNode>('&', std::move(joint.term), std::move(sum));
       if (sum && joint.sum) sum = Binary<OperatorNode>(joint.sumOperator, std::move(joint.sum), std::move(sum));
       if (!sum) return {};
     }
     return sum;
   }
 
-  Parsed Product(Parsed first) {
-    Parsed left = first ? std::move(first) : Operand();
-    while (left && (Is(Peek(), '*') || Is(Peek(), '/'))) {
-      char op = Take()[0];
-      Parsed right = Operand();
-      if (!right) return {};
-      left = Binary<OperatorNode>(op, std::move(left), std::move(right));
-    }
-    return left;
-  }
-
-  // Rule O.
-  Parsed Operand() {
-    const std::string& token = Peek();
-    if (Is(token, '(')) {
-      Take();
-      Parsed inner = Expression();
-      if (!inner || !Accept(')')) return {};
-      return inner;
-    }
-    if (token.empty()) return {};
-    if (const FunctionDef* def = FindFunction(token, language_)) {
-      Take();
-      return Call(*def);
-    }
-    return Primary();
-  }
-
-  // Rule P.
-  Parsed Primary() {
-    const std::string& token = Take();
-    if (token.front() == '"') {
-      if (token.size() < 2 || token.back() != '"') return {};  // unclosed literal
-      return Literal(token);
-    }
-    if (token.front() >= '0' && token.front() <= '9') return Literal(token);
-    if (Parsed reference = Reference(token)) return reference;
-    return Literal(token);
-  }
-
-  static Parsed Literal(const std::string& token) { return {std::make_unique<LiteralNode>(token), 1}; }
-
-  Parsed Reference(const std::string& token) {
-    RangeNode::Corner corner;
-    if (!ReadReference(token, corner)) return {};
-    return {std::make_unique<ReferenceNode>(sheet_, corner.column, corner.row, corner.columnAbsolute,
-                                            corner.rowAbsolute),
-            1};
-  }
-
-  // Rule F; the name has been read.
-  Parsed Call(const FunctionDef& def) {
-    if (!Accept('(')) return {};
-    std::vector<std::unique_ptr<ExprNode>> arguments;
-    arguments.reserve(def.signature.size());
-    int depth = 0;
-    for (size_t i = 0; i < def.signature.size(); ++i) {
-      if (i && !Accept(separator_)) return {};
-      Parsed argument;
-      switch (def.signature[i]) {
-        case 'e': argument = Expression(); break;
-        case 'b': argument = Condition(); break;
-        case 'l': argument = List(); break;
-        case 'r': argument = RangeArgument(); break;
-        default: argument = Reference(Take()); break;
-      }
-      if (!argument) return {};
-      depth = std::max(depth, argument.depth);
-      arguments.push_back(std::move(argument.node));
-    }
-    if (!Accept(')') || depth + 1 > kMaxDepth) return {};
-    return {std::make_unique<FunctionNode>(std::move(arguments), def, sheet_), depth + 1};
-  }
-
-  // Rule C. A condition in parentheses and a comparison whose left operand
-  // begins with a parenthesised expression ("(A1+1)>2", as ToText writes it)
-  // both start with "(": the group is parsed first and tells which it is.
+  // A condition in parentheses and a comparison whose left operand begins
+  // with a parenthesised expression ("(A1+1)>2", as ToText writes it) both
+  // start with "(": the group is parsed first and tells which it is.
   Parsed Condition() {
     Nesting nesting(*this);
     if (nesting.TooDeep()) return {};
@@ -234,7 +184,98 @@ class Parser {
     return Binary<ComparisonNode>(op, std::move(left), std::move(right));
   }
 
-  // Rule L.
+  Parsed Term(Parsed first) {
+    Parsed left = first ? std::move(first) : Factor();
+    while (left && (Is(Peek(), '*') || Is(Peek(), '/'))) {
+      char op = Take()[0];
+      Parsed right = Factor();
+      if (!right) return {};
+      left = Binary<OperatorNode>(op, std::move(left), std::move(right));
+    }
+    return left;
+  }
+
+  Parsed Factor() {
+    const std::string& token = Peek();
+    if (Is(token, '(')) {
+      Take();
+      Parsed inner = Expression();
+      if (!inner || !Accept(')')) return {};
+      return inner;
+    }
+    if (token.empty()) return {};  // the formula ends where a factor is due
+    if (const FunctionDef* def = FindFunction(token, language_)) {
+      Take();
+      return FunctionCall(*def);
+    }
+    return Primary();
+  }
+
+  Parsed Primary() {
+    const std::string& token = Take();
+    if (token.front() == '"') {
+      if (token.size() < 2 || token.back() != '"') return {};  // unclosed literal
+      return Literal(token);
+    }
+    if (token.front() >= '0' && token.front() <= '9') return Literal(token);
+    if (Parsed reference = Reference(token)) return reference;
+    return Literal(token);
+  }
+
+  static Parsed Literal(const std::string& token) { return {std::make_unique<LiteralNode>(token), 1}; }
+
+  Parsed Reference(const std::string& token) {
+    RangeNode::Corner corner;
+    if (!ReadReference(token, corner)) return {};
+    return {std::make_unique<ReferenceNode>(sheet_, corner.column, corner.row, corner.columnAbsolute,
+                                            corner.rowAbsolute),
+            1};
+  }
+
+  Parsed Range(const std::string& first, const std::string& second) {
+    std::unique_ptr<RangeNode> range = MakeRange(first, second, sheet_);
+    if (range) blockCells_ += range->GetBlockSize();
+    if (!range || blockCells_ > RangeCellLimit()) {
+      failed_ = true;
+      return {};
+    }
+    return {std::move(range), 1};
+  }
+
+  Parsed RangeOrReference() {
+    const std::string& first = Peek();
+    Parsed reference = Reference(first);
+    if (!reference) return {};
+    Take();
+    if (!Is(Peek(), ':')) return reference;
+    Take();
+    return Range(first, Take());
+  }
+
+  // The function's name has been read.
+  Parsed FunctionCall(const FunctionDef& def) {
+    if (!Accept('(')) return {};
+    std::vector<std::unique_ptr<ExprNode>> arguments;
+    arguments.reserve(def.signature.size());
+    int depth = 0;
+    for (size_t i = 0; i < def.signature.size(); ++i) {
+      if (i && !Accept(separator_)) return {};
+      Parsed argument;
+      switch (def.signature[i]) {
+        case 'e': argument = Expression(); break;
+        case 'b': argument = Condition(); break;
+        case 'l': argument = List(); break;
+        case 'r': argument = RangeOrReference(); break;
+        default: argument = Reference(Take()); break;
+      }
+      if (!argument) return {};
+      depth = std::max(depth, argument.depth);
+      arguments.push_back(std::move(argument.node));
+    }
+    if (!Accept(')') || depth + 1 > kMaxDepth) return {};
+    return {std::make_unique<FunctionNode>(std::move(arguments), def, sheet_), depth + 1};
+  }
+
   Parsed List() {
     auto list = std::make_unique<ListNode>();
     int depth = 0;
@@ -263,27 +304,6 @@ class Parser {
     return {};
   }
 
-  Parsed Range(const std::string& first, const std::string& second) {
-    std::unique_ptr<RangeNode> range = MakeRange(first, second, sheet_);
-    if (range) blockCells_ += range->GetBlockSize();
-    if (!range || blockCells_ > RangeCellLimit()) {
-      failed_ = true;
-      return {};
-    }
-    return {std::move(range), 1};
-  }
-
-  // Rule R.
-  Parsed RangeArgument() {
-    const std::string& first = Peek();
-    Parsed reference = Reference(first);
-    if (!reference) return {};
-    Take();
-    if (!Is(Peek(), ':')) return reference;
-    Take();
-    return Range(first, Take());
-  }
-
   const std::vector<std::string>& tokens_;
   Sheet& sheet_;
   Language language_;
@@ -300,10 +320,10 @@ std::unique_ptr<ExprNode> ParseFormula(std::string_view text, Sheet& sheet, Lang
   // A load parses formula after formula: their tokens reuse one list.
   thread_local std::vector<std::string> spare;
   thread_local bool spareInUse = false;
-  if (spareInUse) return Parser(Tokenize(text, language), sheet, language).Parse();
+  if (spareInUse) return Parser(Tokenize(text, language), sheet, language).Formula();
   spareInUse = true;
   TokenizeInto(text, language, spare);
-  std::unique_ptr<ExprNode> tree = Parser(spare, sheet, language).Parse();
+  std::unique_ptr<ExprNode> tree = Parser(spare, sheet, language).Formula();
   if (spare.capacity() > 4096) std::vector<std::string>().swap(spare);
   spareInUse = false;
   return tree;
