@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "io/file_error.h"
-#include "io/xlsx/shared_strings_reader.h"
-#include "io/xlsx/sheet_pipeline.h"
-#include "io/xlsx/styles_reader.h"
-#include "io/xlsx/workbook_part_reader.h"
-#include "io/xlsx/xml_stream.h"
-#include "io/xlsx/zip_stream.h"
+#include "io/xlsx/container/xml_stream.h"
+#include "io/xlsx/container/zip_stream.h"
+#include "io/xlsx/read/shared_strings.h"
+#include "io/xlsx/read/styles.h"
+#include "io/xlsx/read/workbook.h"
+#include "io/xlsx/read/worksheet_pipeline.h"
 #include "model/sheet.h"
 
 namespace tablyx {

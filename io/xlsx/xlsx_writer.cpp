@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "io/xlsx/deflate_pool.h"
-#include "io/xlsx/drawing_writer.h"
-#include "io/xlsx/package_parts.h"
-#include "io/xlsx/shared_strings.h"
-#include "io/xlsx/styles_writer.h"
-#include "io/xlsx/worksheet_writer.h"
-#include "io/xlsx/zip_writer.h"
+#include "io/xlsx/container/deflate_pool.h"
+#include "io/xlsx/container/zip_writer.h"
+#include "io/xlsx/write/drawing.h"
+#include "io/xlsx/write/package.h"
+#include "io/xlsx/write/shared_strings.h"
+#include "io/xlsx/write/styles.h"
+#include "io/xlsx/write/worksheet.h"
 #include "model/sheet.h"
 #include "model/workbook.h"
 

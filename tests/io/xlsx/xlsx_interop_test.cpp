@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "formula/function_table.h"
+#include "io/xlsx/read/file_texts.h"
 #include "io/xlsx/xlsx_reader.h"
-#include "io/xlsx/xlsx_text.h"
 #include "model/cell.h"
 #include "model/row.h"
 #include "model/sheet.h"

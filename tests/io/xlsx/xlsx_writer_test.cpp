@@ -6,9 +6,9 @@
 #include <chrono>
 #include <filesystem>
 
-#include "io/xlsx/package_parts.h"
-#include "io/xlsx/styles_writer.h"
-#include "io/xlsx/worksheet_writer.h"
+#include "io/xlsx/write/package.h"
+#include "io/xlsx/write/styles.h"
+#include "io/xlsx/write/worksheet.h"
 #include "io/xlsx/xlsx_reader.h"
 #include "model/cell.h"
 #include "model/picture.h"

@@ -1,4 +1,4 @@
-#include "io/xlsx/zip_stream.h"
+#include "io/xlsx/container/zip_stream.h"
 
 #include <archive.h>
 #include <archive_entry.h>

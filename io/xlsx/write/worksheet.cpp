@@ -1,12 +1,12 @@
-#include "io/xlsx/worksheet_writer.h"
+#include "io/xlsx/write/worksheet.h"
 
 #include <cmath>
 
 #include "formula/value.h"
-#include "io/xlsx/drawing_writer.h"
-#include "io/xlsx/shared_strings.h"
-#include "io/xlsx/styles_writer.h"
-#include "io/xlsx/xml_writer.h"
+#include "io/xlsx/container/xml_writer.h"
+#include "io/xlsx/write/drawing.h"
+#include "io/xlsx/write/shared_strings.h"
+#include "io/xlsx/write/styles.h"
 #include "model/cell.h"
 #include "model/column_letters.h"
 #include "model/row.h"

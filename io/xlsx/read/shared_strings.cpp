@@ -1,6 +1,6 @@
-#include "io/xlsx/shared_strings_reader.h"
+#include "io/xlsx/read/shared_strings.h"
 
-#include "io/xlsx/xlsx_text.h"
+#include "io/xlsx/read/file_texts.h"
 
 namespace tablyx {
 

@@ -1,11 +1,11 @@
-#include "io/xlsx/sheet_reader.h"
+#include "io/xlsx/read/worksheet.h"
 
 #include <cmath>
 #include <limits>
 
 #include "formula/parser.h"
 #include "formula/recalculation.h"
-#include "io/xlsx/xlsx_text.h"
+#include "io/xlsx/read/file_texts.h"
 #include "model/cell.h"
 #include "model/row.h"
 #include "model/sheet.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "io/safe_file.h"
-#include "io/xlsx/deflate_pool.h"
+#include "io/xlsx/container/deflate_pool.h"
 
 namespace tablyx {
 

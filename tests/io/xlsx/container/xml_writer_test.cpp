@@ -1,4 +1,4 @@
-#include "io/xlsx/xml_writer.h"
+#include "io/xlsx/container/xml_writer.h"
 
 #include <gtest/gtest.h>
 

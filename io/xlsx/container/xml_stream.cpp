@@ -1,4 +1,4 @@
-#include "io/xlsx/xml_stream.h"
+#include "io/xlsx/container/xml_stream.h"
 
 #include <expat.h>
 

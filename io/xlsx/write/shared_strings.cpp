@@ -1,8 +1,8 @@
-#include "io/xlsx/shared_strings.h"
+#include "io/xlsx/write/shared_strings.h"
 
 #include <functional>
 
-#include "io/xlsx/xml_writer.h"
+#include "io/xlsx/container/xml_writer.h"
 
 namespace tablyx {
 

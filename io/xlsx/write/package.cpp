@@ -1,8 +1,8 @@
-#include "io/xlsx/package_parts.h"
+#include "io/xlsx/write/package.h"
 
 #include "formula/upper_case.h"
-#include "io/xlsx/drawing_writer.h"
-#include "io/xlsx/xml_writer.h"
+#include "io/xlsx/container/xml_writer.h"
+#include "io/xlsx/write/drawing.h"
 
 namespace tablyx {
 

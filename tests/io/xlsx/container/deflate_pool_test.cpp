@@ -1,4 +1,4 @@
-#include "io/xlsx/deflate_pool.h"
+#include "io/xlsx/container/deflate_pool.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

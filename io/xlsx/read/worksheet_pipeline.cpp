@@ -1,13 +1,13 @@
-#include "io/xlsx/sheet_pipeline.h"
+#include "io/xlsx/read/worksheet_pipeline.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 
-#include "io/xlsx/sheet_reader.h"
-#include "io/xlsx/sheet_records.h"
-#include "io/xlsx/xml_stream.h"
+#include "io/xlsx/container/xml_stream.h"
+#include "io/xlsx/read/worksheet.h"
+#include "io/xlsx/read/worksheet_records.h"
 
 namespace tablyx {
 

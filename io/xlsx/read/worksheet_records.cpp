@@ -1,8 +1,8 @@
-#include "io/xlsx/sheet_records.h"
+#include "io/xlsx/read/worksheet_records.h"
 
 #include <cstring>
 
-#include "io/xlsx/xlsx_text.h"
+#include "io/xlsx/read/file_texts.h"
 
 namespace tablyx {
 

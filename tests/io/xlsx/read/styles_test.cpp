@@ -1,4 +1,4 @@
-#include "io/xlsx/styles_reader.h"
+#include "io/xlsx/read/styles.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "io/xlsx/xml_stream.h"
+#include "io/xlsx/container/xml_stream.h"
 
 namespace tablyx {
 

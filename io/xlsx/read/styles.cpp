@@ -1,11 +1,11 @@
-#include "io/xlsx/styles_reader.h"
+#include "io/xlsx/read/styles.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 #include <utility>
 
-#include "io/xlsx/xlsx_text.h"
+#include "io/xlsx/read/file_texts.h"
 #include "model/cell.h"
 
 namespace tablyx {

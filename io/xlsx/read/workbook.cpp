@@ -1,4 +1,4 @@
-#include "io/xlsx/workbook_part_reader.h"
+#include "io/xlsx/read/workbook.h"
 
 namespace tablyx {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "formula/value.h"
-#include "io/xlsx/styles_reader.h"
-#include "io/xlsx/zip_stream.h"
+#include "io/xlsx/container/zip_stream.h"
+#include "io/xlsx/read/styles.h"
 
 namespace tablyx {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "io/xlsx/xml_stream.h"
+#include "io/xlsx/container/xml_stream.h"
 #include "model/cell_style.h"
 
 namespace tablyx {

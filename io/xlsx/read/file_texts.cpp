@@ -1,4 +1,4 @@
-#include "io/xlsx/xlsx_text.h"
+#include "io/xlsx/read/file_texts.h"
 
 #include <charconv>
 #include <cmath>

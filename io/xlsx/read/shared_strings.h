@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "formula/value.h"
-#include "io/xlsx/xml_stream.h"
+#include "io/xlsx/container/xml_stream.h"
 
 namespace tablyx {
 

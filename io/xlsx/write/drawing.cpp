@@ -1,8 +1,8 @@
-#include "io/xlsx/drawing_writer.h"
+#include "io/xlsx/write/drawing.h"
 
 #include <cstring>
 
-#include "io/xlsx/xml_writer.h"
+#include "io/xlsx/container/xml_writer.h"
 #include "model/cell.h"
 #include "model/picture.h"
 #include "model/sheet.h"

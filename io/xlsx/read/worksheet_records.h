@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "io/xlsx/xml_stream.h"
+#include "io/xlsx/container/xml_stream.h"
 
 namespace tablyx {
 

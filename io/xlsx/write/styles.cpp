@@ -1,6 +1,6 @@
-#include "io/xlsx/styles_writer.h"
+#include "io/xlsx/write/styles.h"
 
-#include "io/xlsx/xml_writer.h"
+#include "io/xlsx/container/xml_writer.h"
 
 namespace tablyx {
 

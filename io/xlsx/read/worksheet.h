@@ -9,8 +9,8 @@
 
 #include "formula/expr_node.h"
 #include "formula/value.h"
-#include "io/xlsx/sheet_records.h"
-#include "io/xlsx/styles_reader.h"
+#include "io/xlsx/read/styles.h"
+#include "io/xlsx/read/worksheet_records.h"
 
 namespace tablyx {
 

@@ -1,4 +1,4 @@
-#include "io/xlsx/zip_writer.h"
+#include "io/xlsx/container/zip_writer.h"
 
 namespace tablyx {
 
