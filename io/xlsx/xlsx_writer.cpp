@@ -11,6 +11,7 @@
 #include "io/xlsx/write/package.h"
 #include "io/xlsx/write/shared_strings.h"
 #include "io/xlsx/write/styles.h"
+#include "io/xlsx/write/workbook.h"
 #include "io/xlsx/write/worksheet.h"
 #include "model/sheet.h"
 #include "model/workbook.h"

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "io/xlsx/container/xml_writer.h"
+#include "io/xlsx/write/relationships.h"
 #include "model/cell.h"
 #include "model/picture.h"
 #include "model/sheet.h"
@@ -12,7 +13,6 @@ namespace tablyx {
 namespace {
 
 constexpr int64_t kEmuPerPixel = 9525;
-constexpr std::string_view kRelationshipsNamespace = "http://schemas.openxmlformats.org/package/2006/relationships";
 
 std::string_view SniffExtension(const std::vector<unsigned char>& data) {
   auto starts = [&](const char* magic, size_t n) { return data.size() >= n && std::memcmp(data.data(), magic, n) == 0; };
@@ -130,11 +130,7 @@ std::optional<DrawingParts> WriteDrawing(int sheetNumber, const Sheet& sheet, in
     const std::string name = "image" + std::to_string(k) + "." + PictureExtension(*picture);
     addEntry("xl/media/" + name,
                  std::string_view(reinterpret_cast<const char*>(picture->data.data()), picture->data.size()));
-    rels.Start("Relationship")
-        .Attr("Id", "rId" + std::to_string(a))
-        .Attr("Type", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image")
-        .Attr("Target", "../media/" + name)
-        .End();
+    WriteRelationship(rels, "rId" + std::to_string(a), "image", "../media/" + name);
     WritePictureAnchor(drawing, *picture, k, a);
     ++pictureCounter;
     ++a;
@@ -144,11 +140,7 @@ std::optional<DrawingParts> WriteDrawing(int sheetNumber, const Sheet& sheet, in
   XmlWriter sheetRels(parts.worksheetRels);
   sheetRels.Declaration();
   sheetRels.Start("Relationships").Attr("xmlns", kRelationshipsNamespace);
-  sheetRels.Start("Relationship")
-      .Attr("Id", "rId1")
-      .Attr("Type", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/drawing")
-      .Attr("Target", "../drawings/drawing" + std::to_string(sheetNumber) + ".xml")
-      .End();
+  WriteRelationship(sheetRels, "rId1", "drawing", "../drawings/drawing" + std::to_string(sheetNumber) + ".xml");
   sheetRels.Finish();
   parts.relationshipId = 1;
   return parts;

@@ -8,6 +8,7 @@
 
 #include "io/xlsx/write/package.h"
 #include "io/xlsx/write/styles.h"
+#include "io/xlsx/write/workbook.h"
 #include "io/xlsx/write/worksheet.h"
 #include "io/xlsx/xlsx_reader.h"
 #include "model/cell.h"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tablyx {
+
+// "xl/workbook.xml", listing the sheets by the names written.
+std::string WorkbookPart(const std::vector<std::string>& sheetNames);
+// "xl/_rels/workbook.xml.rels": the sheets, the styles and the shared strings.
+std::string WorkbookRelationshipsPart(int sheetCount);
+
+// The name written for the next sheet, made distinct from those before it
+// (uses counts every name given or made so far): a repeated name gets " (c)"
+// with the lowest count not yet taken. Names that differ only in case count
+// as the same.
+std::string UniqueSheetName(const std::string& base, std::unordered_map<std::string, int>& uses);
+// The names written for the sheets, in order.
+std::vector<std::string> UniqueSheetNames(const std::vector<std::string>& names);
+
+}  // namespace tablyx
