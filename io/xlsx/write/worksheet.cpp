@@ -26,9 +26,6 @@ constexpr std::string_view kWorksheetHead =
     "xmlns:x14ac=\"http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac\" "
     "xmlns:xm=\"http://schemas.microsoft.com/office/excel/2006/main\">\r\n";
 
-constexpr std::string_view kSheetFormat =
-    "  <sheetFormatPr defaultRowHeight=\"13.50\" defaultColWidth=\"14\" customHeight=\"1\"/>\r\n";
-
 // A plain decimal number as every reader takes it: -?d+(.d*)?([eE][+-]?d+)?
 bool IsPlainNumber(std::string_view t) {
   size_t i = 0, n = t.size();
@@ -77,6 +74,124 @@ std::string_view SavedText(const Cell& cell, const Value& value, std::string_vie
   return !scratch.empty() && scratch.front() == '=' ? std::string_view(scratch) : display;
 }
 
+// The elements of the part, in the order the schema gives them. They append
+// bytes directly instead of going through XmlWriter: a row and a cell are
+// written for every cell of the sheet, and this is where a large save spends
+// its time.
+
+void WriteSheetProperties(std::string& out, Colour tab) {
+  out.append("  <sheetPr>\r\n    <tabColor rgb=\"FF");
+  AppendHexByte(out, tab & 0xff);
+  AppendHexByte(out, (tab >> 8) & 0xff);
+  AppendHexByte(out, (tab >> 16) & 0xff);
+  out.append("\"/>\r\n  </sheetPr>\r\n");
+}
+
+void WriteSheetFormat(std::string& out) {
+  out.append("  <sheetFormatPr defaultRowHeight=\"13.50\" defaultColWidth=\"14\" customHeight=\"1\"/>\r\n");
+}
+
+// The rows and cells of sheetData, with what they add to the shared strings
+// and the style table.
+class SheetDataWriter {
+ public:
+  SheetDataWriter(std::string& out, SharedStringTable& strings, StyleTable& styles)
+      : out_(out), strings_(strings), styles_(styles) {}
+
+  void WriteRow(const Row& row) {
+    const int32_t r = row.GetIndex();
+    out_.append("    <row");
+    if (row.GetHeight() != kDefaultRowHeight) {
+      out_.append(" customHeight=\"1\" ht=\"");
+      AppendHeightPoints(out_, row.GetHeight());
+      out_.push_back('"');
+    }
+    out_.append(" r=\"");
+    AppendDecimal(out_, r);
+    out_.push_back('"');
+    const size_t rowTagEnd = out_.size();
+    out_.append(">\r\n");
+    bool anyCell = false;
+    row.ForEachCell([&](const Cell& cell) {
+      const int32_t column = cell.GetColumn();
+      if (column < 0 || column > row.GetLastColumn()) return;
+      anyCell = true;
+      WriteCell(cell, column, r);
+    });
+    if (anyCell) {
+      out_.append("    </row>\r\n");
+    } else {
+      out_.resize(rowTagEnd);
+      out_.append("/>\r\n");
+    }
+  }
+
+ private:
+  void WriteCell(const Cell& cell, int32_t column, int32_t r) {
+    const int top = cell.FindBorder(Edge::Top).lineStyle;
+    const int bottom = cell.FindBorder(Edge::Bottom).lineStyle;
+    const int left = cell.FindBorder(Edge::Left).lineStyle;
+    const int right = cell.FindBorder(Edge::Right).lineStyle;
+    const int format = styles_.AddStyle(cell.GetStyle(), top, bottom, left, right);
+
+    out_.append("      <c r=\"");
+    AppendColumnLetters(out_, column);
+    AppendDecimal(out_, r);
+    out_.append("\" s=\"");
+    AppendDecimal(out_, format);
+    out_.push_back('"');
+
+    const std::string_view display = cell.GetDisplayText();
+    const bool formula = cell.HasFormula();
+    if (display.empty() && !formula) {
+      out_.append("/>\r\n");
+      return;
+    }
+    const Value& value = *cell.GetValue();
+    const bool number = value.IsNumber() && std::isfinite(value.GetNumber());
+    if (!display.empty()) out_.append(number ? " t=\"n\"" : " t=\"s\"");
+    out_.append(">\r\n");
+    // A formula is kept even when its value is empty, so no formula is lost on save.
+    if (formula) WriteFormula(cell);
+    if (!display.empty()) WriteValue(cell, value, display, number);
+    out_.append("      </c>\r\n");
+  }
+
+  void WriteFormula(const Cell& cell) {
+    std::string text = cell.GetStorageFormula();
+    std::string_view body = text;
+    if (!body.empty() && body.front() == '=') body.remove_prefix(1);
+    out_.append("        <f");
+    if (body.empty()) {
+      out_.append("/>\r\n");
+    } else {
+      out_.push_back('>');
+      AppendXmlText(out_, body);
+      out_.append("</f>\r\n");
+    }
+  }
+
+  void WriteValue(const Cell& cell, const Value& value, std::string_view display, bool number) {
+    out_.append("        <v>");
+    if (number)
+      AppendNumberText(out_, display, value.GetNumber());
+    else
+      AppendDecimal(out_, strings_.AddSharedString(SavedText(cell, value, display, scratch_)));
+    out_.append("</v>\r\n");
+  }
+
+  std::string& out_;
+  SharedStringTable& strings_;
+  StyleTable& styles_;
+  std::string scratch_;
+};
+
+void WriteDrawingReference(std::string& out, int relationshipId) {
+  out.append("  <drawing r:id=\"rId");
+  AppendDecimal(out, relationshipId);
+  out.append("\"/>\r\n");
+}
+
 }  // namespace
 
 void AppendNumberText(std::string& out, std::string_view valueText, double number) {
@@ -97,91 +212,17 @@ void WriteWorksheet(const Sheet& sheet, SharedStringTable& strings, StyleTable& 
   constexpr size_t kPortion = size_t{1} << 18;
   out.append(kXmlDeclaration);
   out.append(kWorksheetHead);
-  const Colour tab = sheet.GetTabColour();
-  out.append("  <sheetPr>\r\n    <tabColor rgb=\"FF");
-  AppendHexByte(out, tab & 0xff);
-  AppendHexByte(out, (tab >> 8) & 0xff);
-  AppendHexByte(out, (tab >> 16) & 0xff);
-  out.append("\"/>\r\n  </sheetPr>\r\n");
-  out.append(kSheetFormat);
+  WriteSheetProperties(out, sheet.GetTabColour());
+  WriteSheetFormat(out);
 
   const size_t sheetDataAt = out.size();
   out.append("  <sheetData>\r\n");
   bool anyRow = false;
   const int32_t lastRow = sheet.GetLastRow();
-  std::string scratch;
+  SheetDataWriter rows(out, strings, styles);
   sheet.ForEachRow([&](const Row& row) {
-    const int32_t r = row.GetIndex();
-    if (r < 1 || r > lastRow) return;  // row 0 and above are never shown, so never saved
-    out.append("    <row");
-    if (row.GetHeight() != kDefaultRowHeight) {
-      out.append(" customHeight=\"1\" ht=\"");
-      AppendHeightPoints(out, row.GetHeight());
-      out.push_back('"');
-    }
-    out.append(" r=\"");
-    AppendDecimal(out, r);
-    out.push_back('"');
-    const size_t rowTagEnd = out.size();
-    out.append(">\r\n");
-    bool anyCell = false;
-    row.ForEachCell([&](const Cell& cell) {
-      const int32_t column = cell.GetColumn();
-      if (column < 0 || column > row.GetLastColumn()) return;
-      anyCell = true;
-      const int top = cell.FindBorder(Edge::Top).lineStyle;
-      const int bottom = cell.FindBorder(Edge::Bottom).lineStyle;
-      const int left = cell.FindBorder(Edge::Left).lineStyle;
-      const int right = cell.FindBorder(Edge::Right).lineStyle;
-      const int format = styles.AddStyle(cell.GetStyle(), top, bottom, left, right);
-
-      out.append("      <c r=\"");
-      AppendColumnLetters(out, column);
-      AppendDecimal(out, r);
-      out.append("\" s=\"");
-      AppendDecimal(out, format);
-      out.push_back('"');
-
-      const std::string_view display = cell.GetDisplayText();
-      const bool formula = cell.HasFormula();
-      if (display.empty() && !formula) {
-        out.append("/>\r\n");
-        return;
-      }
-      const Value& value = *cell.GetValue();
-      const bool number = value.IsNumber() && std::isfinite(value.GetNumber());
-      if (!display.empty()) out.append(number ? " t=\"n\"" : " t=\"s\"");
-      out.append(">\r\n");
-      if (formula) {
-        // A formula is kept even when its value is empty, so no formula is lost on save.
-        std::string text = cell.GetStorageFormula();
-        std::string_view body = text;
-        if (!body.empty() && body.front() == '=') body.remove_prefix(1);
-        out.append("        <f");
-        if (body.empty()) {
-          out.append("/>\r\n");
-        } else {
-          out.push_back('>');
-          AppendXmlText(out, body);
-          out.append("</f>\r\n");
-        }
-      }
-      if (!display.empty()) {
-        out.append("        <v>");
-        if (number)
-          AppendNumberText(out, display, value.GetNumber());
-        else
-          AppendDecimal(out, strings.AddSharedString(SavedText(cell, value, display, scratch)));
-        out.append("</v>\r\n");
-      }
-      out.append("      </c>\r\n");
-    });
-    if (anyCell) {
-      out.append("    </row>\r\n");
-    } else {
-      out.resize(rowTagEnd);
-      out.append("/>\r\n");
-    }
+    if (row.GetIndex() < 1 || row.GetIndex() > lastRow) return;  // row 0 and above are never shown, so never saved
+    rows.WriteRow(row);
     anyRow = true;
     if (flush && out.size() >= kPortion) {
       flush(out);
@@ -194,11 +235,7 @@ void WriteWorksheet(const Sheet& sheet, SharedStringTable& strings, StyleTable& 
   } else {
     out.append("  </sheetData>\r\n");
   }
-  if (drawing) {
-    out.append("  <drawing r:id=\"rId");
-    AppendDecimal(out, drawing->relationshipId);
-    out.append("\"/>\r\n");
-  }
+  if (drawing) WriteDrawingReference(out, drawing->relationshipId);
   out.append("</worksheet>\r\n");
 }
 
