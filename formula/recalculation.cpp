@@ -195,44 +195,68 @@ void Recalculate(Cell& cell) {
   if (!cell.IsDetached()) Redraw(cell);
 }
 
-void SetContentIn(Cell& cell, std::string_view text, Language language) {
-  Sheet* sheet = cell.GetSheet();
-  if (!sheet) return;
+namespace {
+
+// Drops what the cell held before new content: its formula, its place among
+// the dependants of what the formula read, and a refusal.
+EditBatch* ClearContent(Cell& cell, Sheet& sheet, bool empty) {
   if (cell.HasFormula()) Unregister(cell);
-  if (cell.state & Cell::kRefused) sheet->AdjustRefusedCount(-1);
+  if (cell.state & Cell::kRefused) sheet.AdjustRefusedCount(-1);
   cell.ClearFormula();
   cell.state &= ~(Cell::kPending | Cell::kRefused | Cell::kRegistered);
-  cell.SetEmpty(text.empty());
-  EditBatch* batch = sheet->GetBatch();
+  cell.SetEmpty(empty);
+  return sheet.GetBatch();
+}
 
-  if (!text.empty() && text.front() == '=') {
-    std::unique_ptr<ExprNode> tree = ParseFormula(text, *sheet, language);
-    if (!tree) {
-      cell.SetFormula(nullptr, text);
-      cell.SetValue(MakeError(kSyntaxError));
-    } else if (batch) {
-      cell.SetFormula(std::move(tree), text);
-      cell.SetValue(nullptr);
-      cell.state |= Cell::kPending;
-    } else {
-      ValuePtr value = tree->Evaluate();
-      cell.SetFormula(std::move(tree), text);
-      if (ClosesCycle(cell)) {
-        value = MakeError(kCycleFound);
-        MarkRefused(cell);
-      } else {
-        Register(cell);
-      }
-      cell.SetValue(std::move(value));
-    }
+// Stores a formula, none when its text did not parse, and evaluates it unless
+// a batch defers that.
+void StoreFormula(Cell& cell, std::unique_ptr<ExprNode> tree, std::string_view text, EditBatch* batch) {
+  if (!tree) {
+    cell.SetFormula(nullptr, text);
+    cell.SetValue(MakeError(kSyntaxError));
+  } else if (batch) {
+    cell.SetFormula(std::move(tree), text);
+    cell.SetValue(nullptr);
+    cell.state |= Cell::kPending;
   } else {
-    cell.SetValue(batch ? batch->ValueOf(text) : MakeValue(text));
+    ValuePtr value = tree->Evaluate();
+    cell.SetFormula(std::move(tree), text);
+    if (ClosesCycle(cell)) {
+      value = MakeError(kCycleFound);
+      MarkRefused(cell);
+    } else {
+      Register(cell);
+    }
+    cell.SetValue(std::move(value));
   }
+}
 
+void ContentChanged(Cell& cell, EditBatch* batch) {
   if (!batch) Propagate(cell);
   // A batch needs to hear only of what must be computed or pushed on; a load
   // of plain values costs it nothing.
   else if ((cell.state & Cell::kPending) || !cell.GetDependants().Empty()) batch->Record(cell);
+}
+
+}  // namespace
+
+void SetContentIn(Cell& cell, std::string_view text, Language language) {
+  Sheet* sheet = cell.GetSheet();
+  if (!sheet) return;
+  EditBatch* batch = ClearContent(cell, *sheet, text.empty());
+  if (!text.empty() && text.front() == '=')
+    StoreFormula(cell, ParseFormula(text, *sheet, language), text, batch);
+  else
+    cell.SetValue(batch ? batch->ValueOf(text) : MakeValue(text));
+  ContentChanged(cell, batch);
+}
+
+void SetFormulaIn(Cell& cell, std::unique_ptr<ExprNode> tree) {
+  Sheet* sheet = cell.GetSheet();
+  if (!sheet || !tree) return;
+  EditBatch* batch = ClearContent(cell, *sheet, false);
+  StoreFormula(cell, std::move(tree), {}, batch);
+  ContentChanged(cell, batch);
 }
 
 void EvaluateDeferred(Cell& cell) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -9,11 +10,15 @@
 namespace tablyx {
 
 class Cell;
+class ExprNode;
 class Sheet;
 
 // Sets a cell's content in a language: parses, evaluates, refuses cycles,
 // registers the cell with what it reads and brings its dependants up to date.
 void SetContentIn(Cell& cell, std::string_view text, Language language);
+// The same for a formula already parsed (and bound to the cell's sheet), as
+// a loaded file's shared formula hands it to the cells that repeat it.
+void SetFormulaIn(Cell& cell, std::unique_ptr<ExprNode> tree);
 // Re-evaluates the cell's formula, then every cell that depends on it, each
 // once and after everything it reads.
 void Recalculate(Cell& cell);

@@ -155,7 +155,7 @@ bool SheetReader::EnterSharedFollower(Cell& cell, uint32_t index, int32_t column
     return false;
   std::unique_ptr<ExprNode> moved = master.tree->Shift(static_cast<int32_t>(columns), static_cast<int32_t>(rows));
   if (!moved) return false;
-  SetContentIn(cell, "=" + moved->ToText(Language::EN), Language::EN);
+  SetFormulaIn(cell, std::move(moved));
   return true;
 }
 

@@ -229,6 +229,9 @@ TEST(LoadXlsxTest, SharedFormulaFollowersGetTheMovedFormula) {
   EXPECT_EQ(Shown(sheet, 2, 1), "21");
   EXPECT_EQ(At(sheet, 1, 2)->GetStorageFormula(), formula("=A2*$A$1+10"));
   EXPECT_EQ(Shown(sheet, 1, 2), "12");
+  // Followers are formulas like any other: they follow what they read.
+  At(sheet, 0, 2)->SetContent("5");
+  EXPECT_EQ(Shown(sheet, 1, 2), "15");
   // A follower of a master that never came keeps its cached value.
   EXPECT_FALSE(At(sheet, 1, 3)->HasFormula());
   EXPECT_EQ(Shown(sheet, 1, 3), "42");
