@@ -12,6 +12,11 @@ namespace tablyx {
 
 namespace {
 
+// The depth of each element of styleSheet/fonts/font/b: a list (fonts,
+// borders, cellXfs), one of its entries (font, border, xf), and what an entry
+// holds (b, sz, left, alignment ...).
+enum StylesDepth : int { kStyleSheetDepth = 1, kListDepth, kEntryDepth, kEntryPartDepth };
+
 constexpr int kMaxFontSize = 409;  // the largest size spreadsheet programs offer
 
 // A flag element such as <b/>, <b val="0"/> or <u val="none"/>.
@@ -62,13 +67,13 @@ const CellFormat* StyleSheet::FindFormat(std::string_view s, bool present) const
 
 void StylesReader::StartElement(std::string_view name, const XmlAttributes& attributes) {
   ++depth_;
-  if (depth_ == 2) {
+  if (depth_ == kListDepth) {
     list_ = name == "fonts" ? List::kFonts : name == "borders" ? List::kBorders
           : name == "cellXfs" ? List::kFormats : List::kNone;
     return;
   }
   if (list_ == List::kNone) return;
-  if (depth_ == 3) {
+  if (depth_ == kEntryDepth) {
     inEntry_ = true;
     switch (list_) {
       case List::kFonts:
@@ -92,7 +97,7 @@ void StylesReader::StartElement(std::string_view name, const XmlAttributes& attr
     }
     return;
   }
-  if (depth_ != 4 || !inEntry_) return;
+  if (depth_ != kEntryPartDepth || !inEntry_) return;
   switch (list_) {
     case List::kFonts:
       if (name == "b") {
@@ -133,12 +138,12 @@ void StylesReader::StartElement(std::string_view name, const XmlAttributes& attr
 }
 
 void StylesReader::EndElement(std::string_view) {
-  if (depth_ == 3 && inEntry_) {
+  if (depth_ == kEntryDepth && inEntry_) {
     if (list_ == List::kFonts) sheet_.fonts.push_back(GetFont(font_.face, font_.size, font_.flags));
     if (list_ == List::kBorders) sheet_.borders.push_back(border_);
     inEntry_ = false;
   }
-  if (depth_ == 2) list_ = List::kNone;
+  if (depth_ == kListDepth) list_ = List::kNone;
   --depth_;
 }
 

@@ -2,23 +2,32 @@
 
 namespace tablyx {
 
+namespace {
+
+// The depth of each element of workbook/sheets/sheet and of
+// Relationships/Relationship.
+enum WorkbookDepth : int { kWorkbookDepth = 1, kSheetsDepth, kSheetDepth };
+enum RelationshipsDepth : int { kRelationshipsDepth = 1, kRelationshipDepth };
+
+}  // namespace
+
 void WorkbookPartReader::StartElement(std::string_view name, const XmlAttributes& attributes) {
   ++depth_;
-  if (depth_ == 2 && name == "sheets" && !sheetsSeen_) {
+  if (depth_ == kSheetsDepth && name == "sheets" && !sheetsSeen_) {
     inSheets_ = sheetsSeen_ = true;
-  } else if (depth_ == 3 && inSheets_) {
+  } else if (depth_ == kSheetDepth && inSheets_) {
     sheets_.push_back({std::string(attributes.Get("name")), std::string(attributes.Get("id"))});
   }
 }
 
 void WorkbookPartReader::EndElement(std::string_view) {
-  if (depth_ == 2) inSheets_ = false;
+  if (depth_ == kSheetsDepth) inSheets_ = false;
   --depth_;
 }
 
 void RelationshipsReader::StartElement(std::string_view, const XmlAttributes& attributes) {
   ++depth_;
-  if (depth_ == 2)
+  if (depth_ == kRelationshipDepth)
     relationships_.push_back({std::string(attributes.Get("Id")), std::string(attributes.Get("Target"))});
 }
 

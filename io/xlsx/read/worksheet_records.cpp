@@ -28,6 +28,10 @@ class RecordWriter {
   size_t at_;
 };
 
+// The depth at which each element of worksheet/sheetData/row/c/v stands; v
+// shares its depth with the cell's f and is.
+enum SheetDepth : int { kWorksheetDepth = 1, kSheetDataDepth, kRowDepth, kCellDepth, kCellPartDepth };
+
 }  // namespace
 
 void AppendRow(std::string& out, const RowFields& row) {
@@ -106,10 +110,10 @@ CellFields RecordReader::ReadCell() {
 void SheetScanner::StartElement(std::string_view name, const XmlAttributes& attributes) {
   ++depth_;
   switch (depth_) {
-    case 2:
+    case kSheetDataDepth:
       if (name == "sheetData" && !sheetDataSeen_) inSheetData_ = sheetDataSeen_ = true;
       return;
-    case 3: {
+    case kRowDepth: {
       if (!inSheetData_ || name != "row") return;
       inRow_ = true;
       RowFields row;
@@ -121,7 +125,7 @@ void SheetScanner::StartElement(std::string_view name, const XmlAttributes& attr
       AppendRow(out_, row);
       return;
     }
-    case 4:
+    case kCellDepth:
       if (!inRow_ || name != "c") return;
       inCell_ = true;
       cell_ = CellFields{};
@@ -136,7 +140,7 @@ void SheetScanner::StartElement(std::string_view name, const XmlAttributes& attr
       });
       inlineDepth_ = phoneticDepth_ = 0;
       return;
-    case 5:
+    case kCellPartDepth:
       if (!inCell_) return;
       if (name == "v") {
         cell_.hasValue = true;
@@ -168,7 +172,7 @@ void SheetScanner::EndElement(std::string_view) {
   collect_ = nullptr;
   if (depth_ == phoneticDepth_) phoneticDepth_ = 0;
   if (depth_ == inlineDepth_) inlineDepth_ = 0;
-  if (depth_ == 4 && inCell_) {
+  if (depth_ == kCellDepth && inCell_) {
     inCell_ = false;
     cell_.reference = reference_;
     cell_.type = type_;
@@ -178,8 +182,8 @@ void SheetScanner::EndElement(std::string_view) {
     cell_.inlineText = cell_.hasInline ? std::string_view(inline_) : std::string_view();
     AppendCell(out_, cell_);
   }
-  if (depth_ == 3) inRow_ = false;
-  if (depth_ == 2) inSheetData_ = false;
+  if (depth_ == kRowDepth) inRow_ = false;
+  if (depth_ == kSheetDataDepth) inSheetData_ = false;
   --depth_;
 }
 
