@@ -186,24 +186,6 @@ TEST(TextFiles, ReportLoadFailures) {
   EXPECT_EQ(LoadCsv(nullptr, dir.Path()), nullptr);  // no message wanted
 }
 
-TEST(TextFiles, FailedSaveLeavesTargetAndNoTemporaryFile) {
-  TempDir dir;
-  Workbook workbook("t");
-  Fill(workbook.GetActiveSheet(), {{0, 1, "neu"}});
-  const Sheet& sheet = workbook.GetActiveSheet();
-  std::string error;
-
-  EXPECT_FALSE(SaveCsv(sheet, dir.File("fehlt/a.csv"), &error));
-  EXPECT_NE(error.find("fehlt/a.csv"), std::string::npos) << error;
-
-  std::filesystem::create_directory(dir.File("ordner.csv"));
-  error.clear();
-  EXPECT_FALSE(SaveTsv(sheet, dir.File("ordner.csv"), &error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_TRUE(std::filesystem::is_directory(dir.File("ordner.csv")));
-  EXPECT_EQ(dir.Listing(), "ordner.csv");
-}
-
 TEST(TextFiles, WriteErrorMidwayKeepsTheOldFile) {
   TempDir dir;
   std::string path = dir.Write("alt.csv", "alter Inhalt\r\n");

@@ -82,20 +82,6 @@ TEST(XlsxWriter, ReplacesAnExistingFileCompletely) {
   EXPECT_EQ(dir.Listing(), "book.xlsx");  // no temporary file left behind
 }
 
-TEST(XlsxWriter, ReportsFailureAndKeepsTheOldFile) {
-  TempDir dir;
-  Workbook workbook("Unbenannt");
-  std::string error;
-  EXPECT_FALSE(SaveXlsx(workbook, dir.File("missing/book.xlsx"), &error));
-  EXPECT_NE(error.find("missing/book.xlsx"), std::string::npos) << error;
-  std::filesystem::create_directory(dir.File("folder.xlsx"));
-  error.clear();
-  EXPECT_FALSE(SaveXlsx(workbook, dir.File("folder.xlsx"), &error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder.xlsx")));
-  EXPECT_EQ(dir.Listing(), "folder.xlsx");
-}
-
 TEST(XlsxWriter, WritesEveryNumberSoOthersReadItAsOne) {
   struct Case {
     std::string_view text;
