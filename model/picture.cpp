@@ -98,8 +98,10 @@ void Picture::MoveAnchor(PictureAnchor& anchor, int& deltaX, int& deltaY, Sheet&
   int64_t dx = int64_t{anchor.dx} + deltaX;
   int64_t dy = int64_t{anchor.dy} + deltaY;
   auto moveTo = [&] { anchor.cell = &sheet.GetRow(row).GetCell(column); };
-  deltaX = static_cast<int>(deltaX - WalkAxis(column, dx, 0, [&](int32_t c) { return sheet.GetColumnWidth(c); }, moveTo));
-  deltaY = static_cast<int>(deltaY - WalkAxis(row, dy, 1, [&](int32_t r) { return sheet.GetRowHeight(r); }, moveTo));
+  auto columnWidth = [&](int32_t c) { return sheet.GetColumnWidth(c); };
+  auto rowHeight = [&](int32_t r) { return sheet.GetRowHeight(r); };
+  deltaX = static_cast<int>(deltaX - WalkAxis(column, dx, 0, columnWidth, moveTo));
+  deltaY = static_cast<int>(deltaY - WalkAxis(row, dy, 1, rowHeight, moveTo));
   if (!anchor.cell) moveTo();
   anchor.dx = static_cast<int>(dx);
   anchor.dy = static_cast<int>(dy);

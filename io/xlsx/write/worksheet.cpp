@@ -74,10 +74,8 @@ std::string_view SavedText(const Cell& cell, const Value& value, std::string_vie
   return !scratch.empty() && scratch.front() == '=' ? std::string_view(scratch) : display;
 }
 
-// The elements of the part, in the order the schema gives them. They append
-// bytes directly instead of going through XmlWriter: a row and a cell are
-// written for every cell of the sheet, and this is where a large save spends
-// its time.
+// The elements of the part, in the order the schema gives them.
+// Bytes are appended directly, not through XmlWriter: this runs once per cell, where large saves spend their time.
 
 void WriteSheetProperties(std::string& out, Colour tab) {
   out.append("  <sheetPr>\r\n    <tabColor rgb=\"FF");
