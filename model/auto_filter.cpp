@@ -1,0 +1,135 @@
+#include "model/auto_filter.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+#include "model/cell.h"
+#include "model/sheet.h"
+#include "model/sort_key.h"
+
+namespace tablyx {
+namespace {
+
+// A range's corners in order, whatever order it gives them in.
+CellRange OrderedBlock(Sheet& sheet, const Range& r) {
+  return CellRange(sheet, std::min(r.GetFirstColumn(), r.GetLastColumn()), std::min(r.GetFirstRow(), r.GetLastRow()),
+                   std::max(r.GetFirstColumn(), r.GetLastColumn()), std::max(r.GetFirstRow(), r.GetLastRow()));
+}
+
+bool Visible(const RowEntry& entry) { return !entry.hidden; }
+
+std::string_view StoredText(const Sheet& sheet, int32_t row, int32_t column) {
+  Cell* cell = sheet.FindCell(column, row);
+  return cell ? cell->GetDisplayText() : std::string_view();
+}
+
+}  // namespace
+
+AutoFilter::AutoFilter(Sheet& sheet, const Range& r)
+    : sheet_(&sheet),
+      block_(OrderedBlock(sheet, r)),
+      firstColumn_(block_.GetFirstColumn()),
+      headerRow_(block_.GetFirstRow()),
+      lastColumn_(block_.GetLastColumn()),
+      lastRow_(block_.GetLastRow()) {
+  rows_.reserve(static_cast<size_t>(int64_t{lastRow_} - headerRow_));
+  for (int64_t row = int64_t{headerRow_} + 1; row <= lastRow_; ++row)
+    rows_.push_back(RowEntry{static_cast<int32_t>(row), false, {}, 0});
+  columns_.resize(static_cast<size_t>(int64_t{lastColumn_} - firstColumn_ + 1));
+}
+
+bool AutoFilter::Contains(int32_t row, int32_t column) const {
+  return firstColumn_ <= column && column <= lastColumn_ && headerRow_ <= row && row <= lastRow_;
+}
+
+bool AutoFilter::IsHeaderCell(int32_t row, int32_t column) const {
+  return row == headerRow_ && firstColumn_ <= column && column <= lastColumn_;
+}
+
+std::optional<size_t> AutoFilter::EntryIndex(int32_t displayRow) const {
+  if (displayRow <= headerRow_ || displayRow > lastRow_) return std::nullopt;
+  return static_cast<size_t>(int64_t{displayRow} - headerRow_ - 1);
+}
+
+const RowEntry* AutoFilter::EntryAt(int32_t row, int32_t column) const {
+  if (column < firstColumn_ || column > lastColumn_) return nullptr;
+  std::optional<size_t> index = EntryIndex(row);
+  return index ? &rows_[*index] : nullptr;
+}
+
+std::optional<int32_t> AutoFilter::GetStoredRow(int32_t row, int32_t column) const {
+  const RowEntry* entry = EntryAt(row, column);
+  if (!entry) return row;
+  if (entry->hidden) return std::nullopt;
+  return entry->storedRow;
+}
+
+Cell* AutoFilter::GetViewCell(int32_t row, int32_t column) {
+  std::optional<int32_t> stored = GetStoredRow(row, column);
+  return stored ? &sheet_->GetRow(*stored).GetCell(column) : nullptr;
+}
+
+Cell* AutoFilter::FindViewCell(int32_t row, int32_t column) const {
+  std::optional<int32_t> stored = GetStoredRow(row, column);
+  return stored ? sheet_->FindCell(column, *stored) : nullptr;
+}
+
+void AutoFilter::Sort(int32_t column, int options) {
+  const bool descending = options & 1;
+  const bool ignoreCase = options & 2;
+  for (RowEntry& entry : rows_) {
+    entry.keyText = sheet_->GetRow(entry.storedRow).GetCell(column).GetDisplayText();
+    entry.keyNumber = SortKey(entry.keyText);
+  }
+  // One stable sort on the three keys gives the same order as stable sorts by
+  // text, then by number, then by the hidden flag. Sorting positions moves
+  // four bytes per step instead of a whole entry.
+  std::vector<uint32_t> order(rows_.size());
+  std::iota(order.begin(), order.end(), 0u);
+  std::stable_sort(order.begin(), order.end(), [&](uint32_t i, uint32_t j) {
+    const RowEntry& a = rows_[i];
+    const RowEntry& b = rows_[j];
+    if (a.hidden != b.hidden) return b.hidden;
+    if (a.keyNumber != b.keyNumber) return descending ? b.keyNumber < a.keyNumber : a.keyNumber < b.keyNumber;
+    int text = CompareSortTexts(a.keyText, b.keyText, ignoreCase);
+    return descending ? text > 0 : text < 0;
+  });
+  std::vector<RowEntry> sorted;
+  sorted.reserve(rows_.size());
+  for (uint32_t i : order) sorted.push_back(std::move(rows_[i]));
+  rows_ = std::move(sorted);
+}
+
+ColumnFilter* AutoFilter::GetColumnFilter(int32_t column) {
+  if (column < firstColumn_ || column > lastColumn_) return nullptr;
+  return &columns_[static_cast<size_t>(int64_t{column} - firstColumn_)];
+}
+
+RowEntry* AutoFilter::GetRowEntry(int32_t displayRow) {
+  std::optional<size_t> index = EntryIndex(displayRow);
+  return index ? &rows_[*index] : nullptr;
+}
+
+void AutoFilter::ApplyColumnFilter(const ColumnFilter& settings, int32_t column) {
+  ColumnFilter* own = GetColumnFilter(column);
+  if (!own) return;
+  if (own != &settings) *own = settings;
+  for (RowEntry& entry : rows_) {
+    auto it = own->checked.find(StoredText(*sheet_, entry.storedRow, column));
+    if (it != own->checked.end()) entry.hidden = !(it->second || own->showAll);
+  }
+  std::stable_partition(rows_.begin(), rows_.end(), Visible);
+}
+
+std::optional<int32_t> AutoFilter::AppendRow() {
+  if (lastRow_ == std::numeric_limits<int32_t>::max()) return std::nullopt;
+  auto firstHidden = std::find_if(rows_.begin(), rows_.end(), [](const RowEntry& e) { return e.hidden; });
+  int64_t index = firstHidden - rows_.begin();
+  rows_.insert(firstHidden, RowEntry{lastRow_ + 1, false, {}, 0});
+  ++lastRow_;
+  block_ = CellRange(*sheet_, firstColumn_, headerRow_, lastColumn_, lastRow_);
+  return static_cast<int32_t>(headerRow_ + 1 + index);
+}
+
+}  // namespace tablyx
