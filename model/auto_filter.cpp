@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 #include "model/cell.h"
+#include "model/row_sort.h"
 #include "model/sheet.h"
 #include "model/sort_key.h"
 
@@ -52,6 +52,10 @@ std::optional<size_t> AutoFilter::EntryIndex(int32_t displayRow) const {
   return static_cast<size_t>(int64_t{displayRow} - headerRow_ - 1);
 }
 
+size_t AutoFilter::StoredPosition(int32_t storedRow) const {
+  return static_cast<size_t>(int64_t{storedRow} - headerRow_ - 1);
+}
+
 const RowEntry* AutoFilter::EntryAt(int32_t row, int32_t column) const {
   if (column < firstColumn_ || column > lastColumn_) return nullptr;
   std::optional<size_t> index = EntryIndex(row);
@@ -75,30 +79,29 @@ Cell* AutoFilter::FindViewCell(int32_t row, int32_t column) const {
   return stored ? sheet_->FindCell(column, *stored) : nullptr;
 }
 
+std::vector<StoredRowState> AutoFilter::GetStoredOrder() const {
+  std::vector<StoredRowState> order(rows_.size());
+  for (size_t i = 0; i < rows_.size(); ++i)
+    order[StoredPosition(rows_[i].storedRow)] = {static_cast<uint32_t>(i), rows_[i].hidden};
+  return order;
+}
+
 void AutoFilter::Sort(int32_t column, int options) {
-  const bool descending = options & 1;
-  const bool ignoreCase = options & 2;
-  for (RowEntry& entry : rows_) {
+  // The keys are read, and the entries rebuilt, in stored order; the ranks
+  // keep ties in the order they showed in.
+  std::vector<StoredRowState> order = GetStoredOrder();
+  std::vector<RowEntry> entries(order.size());
+  std::vector<uint32_t> ranks(order.size());
+  for (size_t p = 0; p < order.size(); ++p) {
+    RowEntry& entry = entries[p];
+    entry.storedRow = headerRow_ + 1 + static_cast<int32_t>(p);
+    entry.hidden = order[p].hidden;
     entry.keyText = sheet_->GetRow(entry.storedRow).GetCell(column).GetDisplayText();
     entry.keyNumber = SortKey(entry.keyText);
+    ranks[p] = order[p].entryIndex;
   }
-  // One stable sort on the three keys gives the same order as stable sorts by
-  // text, then by number, then by the hidden flag. Sorting positions moves
-  // four bytes per step instead of a whole entry.
-  std::vector<uint32_t> order(rows_.size());
-  std::iota(order.begin(), order.end(), 0u);
-  std::stable_sort(order.begin(), order.end(), [&](uint32_t i, uint32_t j) {
-    const RowEntry& a = rows_[i];
-    const RowEntry& b = rows_[j];
-    if (a.hidden != b.hidden) return b.hidden;
-    if (a.keyNumber != b.keyNumber) return descending ? b.keyNumber < a.keyNumber : a.keyNumber < b.keyNumber;
-    int text = CompareSortTexts(a.keyText, b.keyText, ignoreCase);
-    return descending ? text > 0 : text < 0;
-  });
-  std::vector<RowEntry> sorted;
-  sorted.reserve(rows_.size());
-  for (uint32_t i : order) sorted.push_back(std::move(rows_[i]));
-  rows_ = std::move(sorted);
+  SortRowEntries(entries, ranks, options & 1, options & 2);
+  rows_ = std::move(entries);
 }
 
 ColumnFilter* AutoFilter::GetColumnFilter(int32_t column) {
@@ -115,10 +118,12 @@ void AutoFilter::ApplyColumnFilter(const ColumnFilter& settings, int32_t column)
   ColumnFilter* own = GetColumnFilter(column);
   if (!own) return;
   if (own != &settings) *own = settings;
-  for (RowEntry& entry : rows_) {
-    auto it = own->checked.find(StoredText(*sheet_, entry.storedRow, column));
-    if (it != own->checked.end()) entry.hidden = !(it->second || own->showAll);
+  std::vector<StoredRowState> order = GetStoredOrder();
+  for (size_t p = 0; p < order.size(); ++p) {
+    auto it = own->checked.find(StoredText(*sheet_, headerRow_ + 1 + static_cast<int32_t>(p), column));
+    if (it != own->checked.end()) order[p].hidden = !(it->second || own->showAll);
   }
+  for (RowEntry& entry : rows_) entry.hidden = order[StoredPosition(entry.storedRow)].hidden;
   std::stable_partition(rows_.begin(), rows_.end(), Visible);
 }
 

@@ -22,6 +22,12 @@ struct RowEntry {
   double keyNumber = 0;    // the number of the last sort (see SortKey)
 };
 
+// Where a stored row of a filtered block shows and whether it is hidden.
+struct StoredRowState {
+  uint32_t entryIndex;  // display row - header row - 1
+  bool hidden;
+};
+
 // Sort options: bit 0 descending, bit 1 letters A to Z without regard to case.
 inline constexpr int kSortAscending = 2;
 inline constexpr int kSortDescending = 3;
@@ -72,11 +78,18 @@ class AutoFilter {
   std::optional<int32_t> AppendRow();
 
   const std::vector<RowEntry>& GetRowEntries() const { return rows_; }
+  // The data rows in stored order, from headerRow + 1 to lastRow. Reading
+  // cells in this order walks the sheet's memory front to back; in display
+  // order, after a sort, nearly every read of a big block misses the cache.
+  std::vector<StoredRowState> GetStoredOrder() const;
   int64_t GetEntryCount() const { return static_cast<int64_t>(rows_.size()); }
 
  private:
   // The index of the entry a display row below the header shows.
   std::optional<size_t> EntryIndex(int32_t displayRow) const;
+  // A stored row's place among the block's data rows. The entries always
+  // show each row from headerRow + 1 to lastRow once, in some order.
+  size_t StoredPosition(int32_t storedRow) const;
   const RowEntry* EntryAt(int32_t row, int32_t column) const;
 
   Sheet* sheet_;

@@ -49,6 +49,14 @@ TEST(FilterValues, EachTextOnceNumbersFirst) {
   EXPECT_EQ(popup.GetValues().size(), 8u);
 }
 
+TEST(FilterValues, TextsEqualButForCaseFollowTheView) {
+  PopupSheet s{"A", "a", "b"};
+  FillColumn(s.sheet, 1, 2, {"3", "1", "2"});
+  EXPECT_EQ(ShownValues(FilterPopupModel(*s.filter, 0)), (Texts{"A", "a", "b"}));
+  s.filter->Sort(1, kSortAscending);  // the view shows "a", "b", "A"
+  EXPECT_EQ(ShownValues(FilterPopupModel(*s.filter, 0)), (Texts{"a", "A", "b"}));
+}
+
 TEST(FilterValues, LeaveOutHiddenRowsButKeepNamedTexts) {
   PopupSheet s{"x", "y", "z"};
   ColumnFilter settings;
