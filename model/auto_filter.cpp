@@ -137,4 +137,29 @@ std::optional<int32_t> AutoFilter::AppendRow() {
   return static_cast<int32_t>(headerRow_ + 1 + index);
 }
 
+AutoFilterState AutoFilter::GetState() const {
+  AutoFilterState state{{}, columns_, lastRow_};
+  state.rows.reserve(rows_.size());
+  for (const RowEntry& entry : rows_) state.rows.push_back(RowEntry{entry.storedRow, entry.hidden, {}, 0});
+  return state;
+}
+
+void AutoFilter::SetState(const AutoFilterState& state) {
+  // The entries must show each row of the block once; sizes are what a state
+  // of another block would get wrong.
+  if (state.lastRow < headerRow_ || state.columns.size() != columns_.size() ||
+      static_cast<int64_t>(state.rows.size()) != int64_t{state.lastRow} - headerRow_)
+    return;
+  std::vector<bool> seen(state.rows.size());
+  for (const RowEntry& entry : state.rows) {
+    int64_t position = int64_t{entry.storedRow} - headerRow_ - 1;
+    if (position < 0 || position >= static_cast<int64_t>(seen.size()) || seen[position]) return;
+    seen[position] = true;
+  }
+  rows_ = state.rows;
+  columns_ = state.columns;
+  lastRow_ = state.lastRow;
+  block_ = CellRange(*sheet_, firstColumn_, headerRow_, lastColumn_, lastRow_);
+}
+
 }  // namespace tablyx

@@ -28,6 +28,13 @@ struct StoredRowState {
   bool hidden;
 };
 
+// What sorts, filter steps and AppendRow change, kept for undo.
+struct AutoFilterState {
+  std::vector<RowEntry> rows;  // without their sort keys
+  std::vector<ColumnFilter> columns;
+  int32_t lastRow = 0;
+};
+
 // Sort options: bit 0 descending, bit 1 letters A to Z without regard to case.
 inline constexpr int kSortAscending = 2;
 inline constexpr int kSortDescending = 3;
@@ -76,6 +83,10 @@ class AutoFilter {
   // visible one; returns its display row. None when the block already ends at
   // the last row there is.
   std::optional<int32_t> AppendRow();
+
+  AutoFilterState GetState() const;
+  // Takes back a state this filter gave; a state of another block is ignored.
+  void SetState(const AutoFilterState& state);
 
   const std::vector<RowEntry>& GetRowEntries() const { return rows_; }
   // The data rows in stored order, from headerRow + 1 to lastRow. Reading

@@ -227,6 +227,39 @@ TEST(AutoFilter, BlockAtTheLastRowCannotGrow) {
   EXPECT_EQ(filter.GetLastRow(), kLast);
 }
 
+TEST(AutoFilter, StateTakesBackSortsFiltersAndAppendedRows) {
+  Sheet sheet;
+  FillColumn(sheet, 0, 2, {"b", "x", "a"});
+  AutoFilter& filter = AddFilter(sheet, 0, 1, 0, 4);
+  filter.Sort(0, kSortDescending);
+  AutoFilterState before = filter.GetState();
+  filter.ApplyColumnFilter(Only({"x"}, {"a", "b"}), 0);
+  filter.AppendRow();
+  filter.Sort(0, kSortAscending);
+  filter.SetState(before);
+  EXPECT_EQ(ShownColumn(filter, 0), (Texts{"x", "b", "a"}));
+  EXPECT_EQ(filter.GetRange().GetText(), "A1:A4");
+  EXPECT_TRUE(filter.GetColumnFilter(0)->showAll);
+
+  filter.AppendRow();
+  AutoFilterState longer = filter.GetState();
+  filter.SetState(before);
+  filter.SetState(longer);  // redoing the appended row grows the block again
+  EXPECT_EQ(filter.GetRange().GetText(), "A1:A5");
+  EXPECT_EQ(ShownColumn(filter, 0), (Texts{"x", "b", "a", ""}));
+
+  AutoFilterState broken = before;
+  broken.rows[0].storedRow = broken.rows[1].storedRow;
+  filter.SetState(broken);  // a row shown twice: ignored
+  EXPECT_EQ(ShownColumn(filter, 0), (Texts{"x", "b", "a", ""}));
+
+  Sheet other;
+  FillColumn(other, 0, 2, {"1", "2", "3"});
+  AutoFilter& wider = AddFilter(other, 0, 1, 1, 4);
+  wider.SetState(before);  // a block with other columns: ignored
+  EXPECT_EQ(ShownColumn(wider, 0), (Texts{"1", "2", "3"}));
+}
+
 TEST(AutoFilter, CornersGivenInAnyOrder) {
   Sheet sheet;
   AutoFilter& filter = AddFilter(sheet, 3, 9, 1, 5);
