@@ -109,7 +109,7 @@ ColumnFilter* AutoFilter::GetColumnFilter(int32_t column) {
   return &columns_[static_cast<size_t>(int64_t{column} - firstColumn_)];
 }
 
-RowEntry* AutoFilter::GetRowEntry(int32_t displayRow) {
+const RowEntry* AutoFilter::GetRowEntry(int32_t displayRow) const {
   std::optional<size_t> index = EntryIndex(displayRow);
   return index ? &rows_[*index] : nullptr;
 }

@@ -52,6 +52,7 @@ class AutoFilter {
   AutoFilter& operator=(const AutoFilter&) = delete;
 
   CellRange& GetRange() { return block_; }
+  const CellRange& GetRange() const { return block_; }
   Sheet& GetSheet() const { return *sheet_; }
   int32_t GetFirstColumn() const { return firstColumn_; }
   int32_t GetLastColumn() const { return lastColumn_; }
@@ -73,8 +74,9 @@ class AutoFilter {
   void Sort(int32_t column, int options);
   // The settings of a column of the block, or none outside it.
   ColumnFilter* GetColumnFilter(int32_t column);
-  // The entry shown at a display row below the header, or none.
-  RowEntry* GetRowEntry(int32_t displayRow);
+  // The entry shown at a display row below the header, or none. Read only:
+  // the entries must keep showing each row of the block once.
+  const RowEntry* GetRowEntry(int32_t displayRow) const;
   // Takes the settings for a column and hides or shows each row whose text
   // they name; this column's settings alone decide, they do not combine with
   // other columns'.

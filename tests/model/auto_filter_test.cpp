@@ -15,7 +15,7 @@ using testing::ShownColumn;
 using testing::StoredColumn;
 using testing::Texts;
 
-// Hides every row of column A whose text is not one of the checked ones.
+// Settings that check some texts and name others unchecked.
 ColumnFilter Only(std::initializer_list<const char*> checked, std::initializer_list<const char*> unchecked) {
   ColumnFilter settings;
   settings.showAll = false;
