@@ -44,6 +44,13 @@ void FilterPopupModel::SetSearchText(std::string text) {
   Narrow();
 }
 
+void FilterPopupModel::TypeText(std::string_view text) {
+  std::string search = search_;
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) search += c;
+  SetSearchText(std::move(search));
+}
+
 void FilterPopupModel::EraseLastCharacter() {
   if (search_.empty()) return;
   size_t end = search_.size() - 1;
@@ -71,6 +78,8 @@ void FilterPopupModel::Narrow() {
 }
 
 int FilterPopupModel::GetMaxScrollOffset() const { return std::max(GetShownCount() - kVisibleRows, 0); }
+
+int FilterPopupModel::GetVisibleCount() const { return std::min(GetShownCount() - offset_, kVisibleRows); }
 
 void FilterPopupModel::ScrollTo(int offset) { offset_ = std::clamp(offset, 0, GetMaxScrollOffset()); }
 

@@ -47,6 +47,7 @@ class FilterPopupModel {
   const std::vector<std::string>& GetValues() const { return values_; }
   // The list as shown: the values that match the search.
   int GetShownCount() const { return static_cast<int>(shown_.size()); }
+  // For 0 <= index < GetShownCount().
   const std::string& GetShownValue(int index) const { return values_[shown_[index]]; }
   bool IsShownChecked(int index) const { return working_.ShowsChecked(GetShownValue(index)); }
 
@@ -62,11 +63,15 @@ class FilterPopupModel {
   // to letter case; the empty text is found by its label "(leer)".
   const std::string& GetSearchText() const { return search_; }
   void SetSearchText(std::string text);
-  void TypeText(std::string_view text) { SetSearchText(search_ + std::string(text)); }
+  // Adds typed text to the search; control characters (Return, Tab,
+  // Escape ...) are left to the window and never reach it.
+  void TypeText(std::string_view text);
   void EraseLastCharacter();
 
   // The index in the shown list of the first visible row.
   int GetScrollOffset() const { return offset_; }
+  // How many rows the list shows from the offset on, at most kVisibleRows.
+  int GetVisibleCount() const;
   int GetMaxScrollOffset() const;
   void ScrollTo(int offset);
   // Mouse wheel steps; a step away from the user scrolls up.

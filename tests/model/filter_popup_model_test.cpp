@@ -198,6 +198,8 @@ TEST(FilterPopup, SearchIgnoresCaseBeyondAToZ) {
   EXPECT_EQ(popup.GetSearchText(), "");
   EXPECT_EQ(popup.GetShownCount(), 3);
   popup.EraseLastCharacter();
+  popup.TypeText("\r\t\x1b\x7f");  // keys the window handles
+  EXPECT_EQ(popup.GetShownCount(), 3);
   popup.TypeText("nichts");
   EXPECT_EQ(popup.GetShownCount(), 0);
   EXPECT_EQ(popup.HitTest(kBoxX, RowY(0)).target, PopupTarget::None);
@@ -216,6 +218,7 @@ TEST(FilterPopup, ListScrollsWithinItsEnds) {
   FilterPopupModel popup(*s.filter, 0);
   ASSERT_TRUE(popup.HasScrollBar());
   EXPECT_EQ(popup.GetMaxScrollOffset(), 30 - kVisibleRows);
+  EXPECT_EQ(popup.GetVisibleCount(), kVisibleRows);
   popup.Wheel(-2);  // towards the user: down
   EXPECT_EQ(popup.GetScrollOffset(), 2 * kWheelRows);
   EXPECT_EQ(popup.HitTest(kBoxX, RowY(0)).valueIndex, 2 * kWheelRows);
@@ -231,6 +234,7 @@ TEST(FilterPopup, ListScrollsWithinItsEnds) {
   popup.SetSearchText("3");  // a new search starts at the top
   EXPECT_EQ(popup.GetScrollOffset(), 0);
   EXPECT_EQ(ShownValues(popup), (Texts{"3", "13", "23", "30"}));
+  EXPECT_EQ(popup.GetVisibleCount(), 4);
   EXPECT_FALSE(popup.HasScrollBar());
 }
 
