@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/auto_filter.h"
 #include "model/picture.h"
 
 namespace tablyx {
@@ -69,8 +70,13 @@ Cell* Sheet::FindCell(int32_t column, int32_t row) const {
 }
 
 Cell* Sheet::GetActiveCell() {
-  return &GetRow(selection_->GetFirstRow()).GetCell(selection_->GetFirstColumn());
+  int32_t row = selection_->GetFirstRow();
+  int32_t column = selection_->GetFirstColumn();
+  if (autoFilter_ && autoFilter_->Contains(row, column)) return autoFilter_->GetViewCell(row, column);
+  return &GetRow(row).GetCell(column);
 }
+
+void Sheet::SetAutoFilter(std::unique_ptr<AutoFilter> filter) { autoFilter_ = std::move(filter); }
 
 void Sheet::SetSelection(std::unique_ptr<Range> range) {
   selection_ = std::move(range);

@@ -16,6 +16,7 @@
 
 namespace tablyx {
 
+class AutoFilter;
 class Picture;
 class EditBatch;
 
@@ -44,6 +45,8 @@ class Sheet {
   void SetPaintedLeftColumn(int32_t column) { paintedLeftColumn_ = column; }
   int GetHeaderWidth() const { return headerWidth_; }
   void SetHeaderWidth(int width) { headerWidth_ = width; }
+  // The cell at the selection's first position; inside a filter's block the
+  // cell the filter shows there, none for a hidden row.
   Cell* GetActiveCell();
   int32_t GetLastRow() const { return lastRow_; }
   Row* FindRow(int32_t row) const { return rows_.Find(row); }
@@ -76,6 +79,9 @@ class Sheet {
   // The width without creating a column record.
   int FindColumnWidth(int32_t column) const;
   Column* FindColumn(int32_t column) const { return columns_.Find(column); }
+  AutoFilter* GetAutoFilter() const { return autoFilter_.get(); }
+  // Replaces the sort and filter view; none removes it.
+  void SetAutoFilter(std::unique_ptr<AutoFilter> filter);
 
   // The cell at a position, or none; never creates.
   Cell* FindCell(int32_t column, int32_t row) const;
@@ -130,6 +136,7 @@ class Sheet {
   std::vector<std::unique_ptr<Picture>> pictures_;
   size_t pictureCursor_ = 0;
   Picture* selectedPicture_ = nullptr;
+  std::unique_ptr<AutoFilter> autoFilter_;
   EditBatch* batch_ = nullptr;
   int refusedCount_ = 0;
 };
