@@ -32,7 +32,8 @@ TEST(AutoFilter, MapsTheBlockBelowItsHeaderRow) {
   ASSERT_EQ(filter.GetEntryCount(), 3);
   for (int32_t row = 2; row <= 4; ++row) EXPECT_EQ(filter.GetRowEntry(row)->storedRow, row);
   EXPECT_EQ(filter.GetViewCell(3, 1), &sheet.GetRow(3).GetCell(1));
-  EXPECT_EQ(filter.GetViewCell(1, 0), sheet.FindCell(0, 1));  // the header, created
+  Cell* header = filter.GetViewCell(1, 0);
+  EXPECT_EQ(header, sheet.FindCell(0, 1));  // the header, created
   EXPECT_EQ(filter.GetRowEntry(1), nullptr);
   EXPECT_EQ(filter.GetRowEntry(5), nullptr);
 
@@ -60,7 +61,8 @@ TEST(AutoFilter, OutsideTheBlockShowsTheSheetAsStored) {
   EXPECT_EQ(filter.GetViewCell(4, 0)->GetDisplayText(), "below");
   EXPECT_EQ(filter.FindViewCell(2, 1), nullptr);  // looks without creating
   EXPECT_EQ(sheet.FindCell(1, 3), nullptr);
-  EXPECT_EQ(filter.GetViewCell(2, 1), sheet.FindCell(1, 2));  // column B is outside
+  Cell* outside = filter.GetViewCell(2, 1);
+  EXPECT_EQ(outside, sheet.FindCell(1, 2));  // column B is outside
 }
 
 TEST(AutoFilter, SortsNumbersBeforeTextsEitherWay) {
