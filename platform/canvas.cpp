@@ -26,6 +26,9 @@ class CanvasPrivate : public ControlPrivate {
     widget->show();
   }
   ~CanvasPrivate() override { delete widget.data(); }
+  void GeometryChanged() override {
+    if (widget) static_cast<CanvasWidget*>(widget.data())->SyncSurface();
+  }
   Image surface;
 };
 

@@ -44,6 +44,10 @@ void CanvasWidget::paintEvent(QPaintEvent* /*event*/) {
 
 void CanvasWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  SyncSurface();
+}
+
+void CanvasWidget::SyncSurface() {
   if (surface.Width() == width() && surface.Height() == height()) return;
   surface.Resize(width(), height());
   if (owner_.onResized) owner_.onResized(width(), height());

@@ -16,6 +16,8 @@ class CanvasWidget : public QWidget {
   CanvasWidget(Canvas& owner, Image& surface, QWidget* parent);
   Image& surface;
   bool acceptsDrops = false;
+  // Gives the surface the widget's size (starting it over) and tells the owner.
+  void SyncSurface();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

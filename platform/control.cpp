@@ -8,7 +8,9 @@ Control::Control(std::unique_ptr<ControlPrivate> d) : d_(std::move(d)) {}
 Control::~Control() = default;
 
 void Control::SetGeometry(int x, int y, int width, int height) {
-  if (d_->widget) d_->widget->setGeometry(x, y, std::max(0, width), std::max(0, height));
+  if (!d_->widget) return;
+  d_->widget->setGeometry(x, y, std::max(0, width), std::max(0, height));
+  d_->GeometryChanged();
 }
 
 int Control::X() const { return d_->widget ? d_->widget->x() : 0; }

@@ -46,7 +46,16 @@ void PressKeys(Window& window, std::string_view keys) {
 }
 
 void TypeText(Window& window, std::string_view utf8) {
-  QTest::keyClicks(Target(window), ToQString(utf8));
+  // One key event pair per character, carrying its text, as a keyboard layout
+  // would deliver it; the toolkit's test keys know only ASCII.
+  for (char32_t c : ToQString(utf8).toUcs4()) {
+    const QString text = QString::fromUcs4(&c, 1);
+    const int key = c < 0x80 ? QChar(c).toUpper().unicode() : Qt::Key_unknown;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(Target(window), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(Target(window), &release);
+  }
   Settle();
 }
 
