@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "commands/edit_commands.h"
 #include "model/cell_style.h"
 #include "platform/dialogs.h"
 #include "platform/font.h"
@@ -179,7 +178,7 @@ void MainWindow::RunShortcut(int command) {
       CommitFormulaBarShortcut();
       break;
     case kClearSelection:
-      ClearSelection();
+      grid->ClearSelection();
       break;
     // Paste, copy and find arrive with the clipboard and find features.
     case kPaste:
@@ -201,13 +200,6 @@ void MainWindow::FormulaBarLostFocus() {
   if (!formulaBarEdited) return;
   formulaBarEdited = false;
   grid->CommitFormulaBar(controls.formulaBar->Text());
-}
-
-void MainWindow::ClearSelection() {
-  Sheet& sheet = GetActiveSheet();
-  ClearCells(sheet, BlockOf(sheet.GetSelection()));
-  ShowInFormulaBar("");
-  grid->Paint(false);
 }
 
 void MainWindow::NewWorkbook() {

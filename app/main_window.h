@@ -101,7 +101,6 @@ class MainWindow : public GridHost, public ModelObserver {
   void BindEvents();
   void Layout();
   void CommitFormulaBarShortcut();
-  void ClearSelection();
   void ClipboardChanged();
   void FormulaBarLostFocus();
 

@@ -78,12 +78,14 @@ QPoint CanvasWidget::Clamped(const QPointF& position) const {
                 std::clamp(y, 0, std::max(0, height() - 1)));
 }
 
-void CanvasWidget::mousePressEvent(QMouseEvent* event) {
-  const auto button = ToButton(event->button());
-  if (!button || !owner_.onMouseDown) return;
-  const QPoint p = Clamped(event->position());
-  owner_.onMouseDown(*button, p.x(), p.y());
+void CanvasWidget::SendButton(const QMouseEvent& event, const ButtonHandler& handler) {
+  const auto button = ToButton(event.button());
+  if (!button || !handler) return;
+  const QPoint p = Clamped(event.position());
+  handler(*button, p.x(), p.y());
 }
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event) { SendButton(*event, owner_.onMouseDown); }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
   if (!owner_.onMouseMove) return;
@@ -91,12 +93,7 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
   owner_.onMouseMove(p.x(), p.y());
 }
 
-void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
-  const auto button = ToButton(event->button());
-  if (!button || !owner_.onMouseUp) return;
-  const QPoint p = Clamped(event->position());
-  owner_.onMouseUp(*button, p.x(), p.y());
-}
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) { SendButton(*event, owner_.onMouseUp); }
 
 void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !owner_.onDoubleClick) return;

@@ -4,8 +4,10 @@
 // position is turned into canvas pixels once, here, and handed on.
 
 #include <QWidget>
+#include <functional>
 
 #include "platform/image.h"
+#include "platform/keys.h"
 
 namespace tablyx::platform {
 
@@ -40,6 +42,8 @@ class CanvasWidget : public QWidget {
   // While a button is held the mouse is captured: positions beyond an edge
   // count as the nearest edge pixel, so no handler indexes outside the canvas.
   QPoint Clamped(const QPointF& position) const;
+  using ButtonHandler = std::function<void(MouseButton button, int x, int y)>;
+  void SendButton(const QMouseEvent& event, const ButtonHandler& handler);
   void SendCharacters(const QString& text);
 
   Canvas& owner_;
