@@ -17,11 +17,12 @@ bool IsNumber(const Cell& cell) {
   return value && value->IsNumber();
 }
 
-// Fill and text, cut at the cell's box.
-void FillAndText(platform::Image& image, const Cell* cell, int x, int y, int w, int h) {
+// Fill and text, cut at the cell's box. On a freshly whitened area a white
+// fill changes nothing and is left out.
+void FillAndText(platform::Image& image, const Cell* cell, int x, int y, int w, int h, bool onWhite) {
   const CellStyle& style = cell ? cell->GetStyle() : DefaultStyle();
   image.SetClip(x, y, w, h);
-  image.Box(x, y, w - 1, h - 1, style.fill);
+  if (!onWhite || style.fill != kCellBackground) image.Box(x, y, w - 1, h - 1, style.fill);
   if (cell) {
     const std::string_view text = cell->GetDisplayText();
     if (!text.empty()) DrawCellText(image, x, y, text, w - 1, h - 1, style, IsNumber(*cell));
@@ -56,14 +57,14 @@ void PaintCellArea(platform::Image& image, const Sheet& sheet, const GridGeometr
     for (const Span& columnSpan : geometry.ColumnSpans()) {
       const Cell* cell = row->FindCell(columnSpan.index);
       if (!cell) continue;
-      FillAndText(image, cell, columnSpan.start, rowSpan.start, columnSpan.Size(), rowSpan.Size());
+      FillAndText(image, cell, columnSpan.start, rowSpan.start, columnSpan.Size(), rowSpan.Size(), true);
       BorderLines(image, *cell, columnSpan.start, rowSpan.start, columnSpan.Size(), rowSpan.Size());
     }
   }
 }
 
 void PaintOneCell(platform::Image& image, const Cell* cell, const Span& column, const Span& row) {
-  FillAndText(image, cell, column.start, row.start, column.Size(), row.Size());
+  FillAndText(image, cell, column.start, row.start, column.Size(), row.Size(), false);
 }
 
 }  // namespace tablyx

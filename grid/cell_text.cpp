@@ -7,15 +7,30 @@
 #include "platform/image.h"
 
 namespace tablyx {
+namespace {
+
+// The height depends on the font alone; measuring it costs as much as drawing.
+int HeightOf(const FontSpec* font) {
+  static const FontSpec* lastFont = nullptr;
+  static int lastHeight = 0;
+  if (font != lastFont) {
+    lastHeight = platform::Image::TextHeight("X", font);
+    lastFont = font;
+  }
+  return lastHeight;
+}
+
+}  // namespace
 
 void DrawCellText(platform::Image& image, int x, int y, std::string_view text, int w, int h, const CellStyle& style,
                   bool isNumber) {
   std::string shown(text);
   if (isNumber) std::replace(shown.begin(), shown.end(), '.', ',');
   const FontSpec* font = style.font ? style.font : DefaultFont();
-  const int textWidth = platform::Image::TextWidth(shown, font);
-  const int textHeight = platform::Image::TextHeight(shown, font);
+  const int textHeight = HeightOf(font);
   int left = x + 1, top = y + (h - textHeight) / 2;
+  const bool leftAligned = style.horizontal == kLeft || (style.horizontal == kGeneral && !isNumber);
+  const int textWidth = leftAligned ? 0 : platform::Image::TextWidth(shown, font);
   if (style.horizontal == kGeneral) {
     // General alignment follows the kind of content and ignores the vertical setting.
     if (isNumber) left = x + w - textWidth;

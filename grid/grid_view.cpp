@@ -120,7 +120,8 @@ void GridView::Compose(int layers, Editor editor) {
     const bool editing = editor == Editor::Shown || (editor == Editor::AsSheet && sheet.IsEditing());
     PaintFrames(surface, sheet, geometry_, host_.GetCopySource(), editing);
   }
-  if (layers & kPictures) surface.DrawImage(pictures_, left, kCellAreaTop);
+  // Blending a transparent layer of the canvas's size costs more than all else; without pictures it shows nothing.
+  if ((layers & kPictures) && !sheet.GetPictures().empty()) surface.DrawImage(pictures_, left, kCellAreaTop);
   if ((layers & kHandles) && sheet.GetSelectedPicture())
     PaintHandles(surface, *sheet.GetSelectedPicture(), geometry_, handle_);
   canvas_->Update();
