@@ -288,6 +288,11 @@ void GridInput::EndMouse() {
   if (boundary) view_.PaintAll();
 }
 
+void GridInput::Forget() {
+  drag_.reset();
+  rowBoundary_ = columnBoundary_ = 0;
+}
+
 void GridInput::FilesDropped(const std::vector<std::string>& paths) {
   const GridGeometry& geometry = view_.Geometry();
   const std::vector<std::string> unreadable =

@@ -35,6 +35,9 @@ class GridInput {
   void MouseDown(int x, int y);
   void MouseMove(int x, int y);
   void EndMouse();
+  // Drops a drag and lit boundaries without touching the sheet: the sheet
+  // they belong to is no longer shown (another sheet, a new workbook).
+  void Forget();
   void StartEditing();
   void FilesDropped(const std::vector<std::string>& paths);
 

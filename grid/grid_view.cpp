@@ -52,6 +52,7 @@ void GridView::PaintAll() { Paint(true); }
 void GridView::PaintCells() { Paint(false); }
 
 void GridView::Rebuild(Sheet& sheet) {
+  if (builtSheet_ != &sheet) input_->Forget();
   geometry_.Build(sheet, canvas_->Width(), canvas_->Height());
   builtSheet_ = &sheet;
   built_ = true;

@@ -135,6 +135,18 @@ TEST_F(GridInputTest, ReturnInTheLastFullRowScrollsByWholeRows) {
   EXPECT_EQ(sheet().GetTopRow(), 2);
 }
 
+TEST_F(GridInputTest, TabInTheLastFullColumnScrollsByWholeColumns) {
+  // Cell area 759 wide: A to G fit, H is cut.
+  sheet().SetSelection(std::make_unique<CellAddress>(sheet(), 6, 1));
+  input().KeyUp(Key::Tab);
+  EXPECT_EQ(Active(), "H1");
+  EXPECT_EQ(sheet().GetLeftColumn(), 1);
+  EXPECT_EQ(grid.Geometry().LeftColumn(), 1);
+  sheet().SetSelection(std::make_unique<CellAddress>(sheet(), 1, 1));
+  input().KeyDown(Key::Left);
+  EXPECT_EQ(sheet().GetLeftColumn(), 0);
+}
+
 TEST_F(GridInputTest, WheelScrollsRowsNeverAboveRowOne) {
   input().Wheel(-5);
   EXPECT_EQ(sheet().GetTopRow(), 6);

@@ -210,6 +210,18 @@ TEST_F(GridPainting, CopyMarqueeDashes) {
   for (int i = 0; i < 100; ++i) EXPECT_EQ(At(139 + i, 35), i % 6 < 3 ? 0x000000u : 0xffffffu) << i;
 }
 
+TEST_F(GridPainting, EditorShowsTheTypedTextOverTheActiveCell) {
+  CellAt(0, 1).SetContent("12345");
+  CellAt(0, 1).GetStyle().horizontal = kRight;
+  grid.PaintAll();
+  for (char c : std::string("abc")) grid.Input().TypeCharacter(std::string(1, c));
+  // In the cell's own alignment, in a box one pixel narrower than the cell.
+  const int tw = platform::Image::TextWidth("abc", DefaultFont());
+  const int th = platform::Image::TextHeight("abc", DefaultFont());
+  ExpectTextBox(canvas(), 41, 19, 98, 16, "abc", 99 - tw, (18 - th) / 2 - 1);
+  EXPECT_EQ(At(39, 25), kFrame);
+}
+
 TEST_F(GridPainting, PictureLayerAndHandles) {
   sheet().SetSelection(std::make_unique<CellAddress>(sheet(), 1, 2));
   Picture& picture = AddSolidPicture(50, 30, 0xffff0000, {&CellAt(1, 2), 10, 5}, {&CellAt(1, 3), 60, 17});
