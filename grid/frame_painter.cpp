@@ -48,6 +48,10 @@ void MarqueeStyle(platform::Image& canvas, const FrameRect& f, platform::Colour 
   });
 }
 
+void FilterStyle(platform::Image& canvas, const FrameRect& f, platform::Colour colour) {
+  ForEachEdge(f, [&](int x1, int y1, int x2, int y2) { canvas.Line(x1, y1, x2, y2, colour); });
+}
+
 // The white box of the active cell with the edit text over it; the text is
 // not cut, so a long entry runs on over the neighbours.
 void EditorBox(platform::Image& canvas, const Sheet& sheet, const FrameRect& f) {
@@ -69,7 +73,7 @@ void EditorText(platform::Image& canvas, const Sheet& sheet, const FrameRect& f)
 }  // namespace
 
 void PaintFrames(platform::Image& canvas, const Sheet& sheet, const GridGeometry& geometry, const Range* copySource,
-                 bool editing) {
+                 const Range* filterBlock, bool editing) {
   canvas.ClearClip();
   if (!sheet.GetSelectedPicture()) {
     if (auto frame = FrameOf(geometry, sheet.GetSelection())) {
@@ -80,6 +84,9 @@ void PaintFrames(platform::Image& canvas, const Sheet& sheet, const GridGeometry
   }
   if (copySource) {
     if (auto frame = FrameOf(geometry, *copySource)) MarqueeStyle(canvas, *frame, kMarqueeColour);
+  }
+  if (filterBlock) {
+    if (auto frame = FrameOf(geometry, *filterBlock)) FilterStyle(canvas, *frame, kFilterFrameColour);
   }
 }
 

@@ -12,8 +12,8 @@ class Sheet;
 
 // The overlays drawn straight onto the canvas over the cell layer: the
 // selection (left out while a picture is selected) with the in-cell editor,
-// then the copy marquee. Each is cut at the view edges.
+// then the copy marquee, then the filter block. Each is cut at the view edges.
 void PaintFrames(platform::Image& canvas, const Sheet& sheet, const GridGeometry& geometry, const Range* copySource,
-                 bool editing);
+                 const Range* filterBlock, bool editing);
 
 }  // namespace tablyx

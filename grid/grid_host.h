@@ -15,6 +15,9 @@ class GridHost {
   virtual Workbook& GetWorkbook() = 0;
   // The block last copied, drawn with a marquee; none when nothing is copied.
   virtual const Range* GetCopySource() const = 0;
+  // The block of the active sheet's sort and filter view, framed in green;
+  // none while the sheet has no filter.
+  virtual const Range* GetFilterBlock() const { return nullptr; }
   // The formula bar shows the active cell's content after every selection change.
   virtual void ShowInFormulaBar(std::string_view text) = 0;
   // The summary box shows the selection's sum and count.

@@ -119,7 +119,7 @@ void GridView::Compose(int layers, Editor editor) {
   if (layers & kCells) surface.DrawImage(cells_, left, kCellAreaTop);
   if (layers & kFrames) {
     const bool editing = editor == Editor::Shown || (editor == Editor::AsSheet && sheet.IsEditing());
-    PaintFrames(surface, sheet, geometry_, host_.GetCopySource(), editing);
+    PaintFrames(surface, sheet, geometry_, host_.GetCopySource(), host_.GetFilterBlock(), editing);
   }
   // Blending a transparent layer of the canvas's size costs more than all else; without pictures it shows nothing.
   if ((layers & kPictures) && !sheet.GetPictures().empty()) surface.DrawImage(pictures_, left, kCellAreaTop);

@@ -25,6 +25,7 @@ class TestHost : public GridHost, public ModelObserver {
   TestHost() : workbook("Unbenannt", this) {}
   Workbook& GetWorkbook() override { return workbook; }
   const Range* GetCopySource() const override { return copySource.get(); }
+  const Range* GetFilterBlock() const override { return filterBlock.get(); }
   void ShowInFormulaBar(std::string_view text) override { formulaBar = text; }
   void ShowSummary(double s, long long c) override {
     sum = s;
@@ -40,6 +41,7 @@ class TestHost : public GridHost, public ModelObserver {
   Workbook workbook;
   GridView* grid = nullptr;
   std::unique_ptr<Range> copySource;
+  std::unique_ptr<Range> filterBlock;
   std::string formulaBar = "<unset>";
   double sum = -1;
   long long count = -1;

@@ -222,6 +222,17 @@ TEST_F(GridPainting, EditorShowsTheTypedTextOverTheActiveCell) {
   EXPECT_EQ(At(39, 25), kFrame);
 }
 
+TEST_F(GridPainting, FilterBlockFramedInGreen) {
+  host.filterBlock = std::make_unique<CellRange>(sheet(), 1, 2, 2, 40);
+  SelectOutOfView();
+  grid.PaintAll();
+  EXPECT_EQ(At(139, 50), 0x008800u);   // left edge
+  EXPECT_EQ(At(200, 35), 0x008800u);   // top edge
+  EXPECT_EQ(At(340, 50), 0x008800u);   // right edge
+  EXPECT_NE(At(200, 599), 0x008800u);  // the block runs on below the view: no bottom edge
+  EXPECT_EQ(At(138, 50), 0xffffffu);
+}
+
 TEST_F(GridPainting, PictureLayerAndHandles) {
   sheet().SetSelection(std::make_unique<CellAddress>(sheet(), 1, 2));
   Picture& picture = AddSolidPicture(50, 30, 0xffff0000, {&CellAt(1, 2), 10, 5}, {&CellAt(1, 3), 60, 17});
