@@ -43,9 +43,12 @@ void DrawStyledLine(platform::Image& image, int x1, int y1, int x2, int y2, cons
   const LineStyle* style = Find(line.lineStyle);
   if (!style) return;
   const platform::Colour colour = line.lineStyle == kMixedStyle ? kMixedBorderColour : line.colour;
-  const double angle = std::atan2(double(y2) - y1, double(x2) - x1);
-  const double c = std::cos(angle), s = std::sin(angle);
-  const int length = static_cast<int>(std::lround(std::hypot(double(x2) - x1, double(y2) - y1)));
+  const double dx = double(x2) - x1, dy = double(y2) - y1;
+  // Border lines run along the axes; their direction needs no trigonometry.
+  const bool straight = dx == 0 || dy == 0;
+  const double distance = straight ? std::abs(dx) + std::abs(dy) : std::hypot(dx, dy);
+  const double c = distance == 0 ? 1 : dx / distance, s = distance == 0 ? 0 : dy / distance;
+  const int length = static_cast<int>(std::lround(distance));
   for (int offset : style->offsets) {
     // Perpendicular to the direction: below a line drawn to the right, left of one drawn downwards.
     const double ox = x1 - s * offset, oy = y1 + c * offset;
