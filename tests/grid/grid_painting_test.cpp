@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/cell_style.h"
 #include "tests/grid/grid_fixture.h"
@@ -161,6 +163,25 @@ TEST_F(GridPainting, EachLineStyle) {
     }
     if (c.style == 6) {
       EXPECT_EQ(At(190, 54), 0xeeeeee);  // the centre stays the grid line
+    }
+  }
+}
+
+// B2's right edge runs down from canvas (240, 36) to (240, 54); a medium
+// line doubles to the left of a line drawn downwards.
+TEST_F(GridPainting, VerticalLinesDoubleSideways) {
+  SelectOutOfView();
+  Cell& cell = CellAt(1, 2);
+  struct Case {
+    int style;
+    std::vector<int> columns;
+  } cases[] = {{4, {240}}, {5, {239, 240}}, {6, {239, 241}}};
+  for (const auto& c : cases) {
+    cell.GetBorder(Edge::Right) = {kRed, c.style};
+    grid.PaintAll();
+    for (int x = 238; x <= 242; ++x) {
+      const bool expected = std::find(c.columns.begin(), c.columns.end(), x) != c.columns.end();
+      for (int y = 37; y <= 53; ++y) EXPECT_EQ(At(x, y) == kRed, expected) << c.style << " " << x << "," << y;
     }
   }
 }
