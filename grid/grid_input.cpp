@@ -5,20 +5,15 @@
 #include <cstdlib>
 
 #include "commands/edit_commands.h"
-#include "grid/dropped_pictures.h"
 #include "grid/grid_drags.h"
 #include "grid/grid_host.h"
-#include "grid/grid_metrics.h"
 #include "grid/grid_view.h"
-#include "model/picture.h"
 #include "model/range.h"
 #include "model/sheet.h"
 #include "platform/canvas.h"
 
 namespace tablyx {
 namespace {
-
-constexpr int kHandleReach = 6;
 
 double NumberOf(const Cell& cell) { return cell.GetValue()->GetNumber(); }
 
@@ -65,8 +60,6 @@ void GridInput::Select(std::unique_ptr<Range> range) {
   const Cell* active = sheet.FindCell(sheet.GetSelection().GetFirstColumn(), sheet.GetSelection().GetFirstRow());
   view_.Host().ShowInFormulaBar(active ? active->GetContentText() : std::string());
 }
-
-// --- keys ---
 
 void GridInput::TypeCharacter(std::string_view character) {
   Sheet& sheet = view_.ActiveSheet();
@@ -159,147 +152,6 @@ void GridInput::Wheel(int steps) {
   const int64_t top = int64_t{sheet.GetTopRow()} - steps;
   sheet.SetTopRow(static_cast<int32_t>(std::clamp<int64_t>(top, 1, INT32_MAX)));
   view_.Paint(false);
-}
-
-// --- mouse ---
-
-void GridInput::MouseDown(int x, int y) {
-  previousX_ = x;
-  previousY_ = y;
-  if (PictureHandleDown(x, y) || PictureDown(x, y)) return;
-  Sheet& sheet = view_.ActiveSheet();
-  const bool hadPicture = sheet.GetSelectedPicture() != nullptr;
-  sheet.SetSelectedPicture(nullptr);
-  if (view_.Geometry().InCellArea(x, y)) return CellAreaDown(x, y);
-  if (rowBoundary_) drag_ = std::make_unique<RowResizeDrag>(view_, rowBoundary_, y);
-  else if (columnBoundary_) drag_ = std::make_unique<ColumnResizeDrag>(view_, columnBoundary_ - 1, x);
-  if (hadPicture) view_.Present();
-}
-
-// A button-down near a corner of the selected picture starts pulling that corner.
-bool GridInput::PictureHandleDown(int x, int y) {
-  Picture* picture = view_.ActiveSheet().GetSelectedPicture();
-  if (!picture) return false;
-  const GridGeometry& geometry = view_.Geometry();
-  const std::optional<int> xs[] = {geometry.CanvasAnchorX(picture->from), geometry.CanvasAnchorX(picture->to)};
-  const std::optional<int> ys[] = {geometry.CanvasAnchorY(picture->from), geometry.CanvasAnchorY(picture->to)};
-  for (int handle = 1; handle <= 4; ++handle) {
-    const auto& cornerX = xs[(handle - 1) % 2];
-    const auto& cornerY = ys[(handle - 1) / 2];
-    if (cornerX && cornerY && std::abs(int64_t{x} - *cornerX) <= kHandleReach &&
-        std::abs(int64_t{y} - *cornerY) <= kHandleReach) {
-      drag_ = std::make_unique<PictureResizeDrag>(view_, *picture, handle);
-      return true;
-    }
-  }
-  return false;
-}
-
-// The last picture in list order under the mouse is drawn on top, so it wins.
-bool GridInput::PictureDown(int x, int y) {
-  const GridGeometry& geometry = view_.Geometry();
-  if (!geometry.InCellArea(x, y)) return false;
-  const int32_t column = geometry.ColumnAt(x), row = geometry.RowAt(y);
-  const int dx = x - geometry.FindColumnSpan(column)->start - geometry.HeaderWidth();
-  const int dy = y - geometry.FindRowSpan(row)->start - kColumnHeaderHeight;
-  Sheet& sheet = view_.ActiveSheet();
-  Picture* hit = nullptr;
-  for (const auto& picture : sheet.GetPictures())
-    if (picture->Contains(column, row, dx, dy)) hit = picture.get();
-  if (!hit) return false;
-  sheet.SetSelectedPicture(hit);
-  drag_ = std::make_unique<PictureMoveDrag>(view_, *hit);
-  view_.Present();
-  return true;
-}
-
-void GridInput::CellAreaDown(int x, int y) {
-  Sheet& sheet = view_.ActiveSheet();
-  if (sheet.CanInsertReference()) {
-    sheet.SetRefAnchor(&CellAtPixel(x, y));
-    drag_ = std::make_unique<ReferenceDrag>(view_);
-  } else {
-    if (sheet.IsEditing()) {
-      CommitEdit(sheet.GetEditText());
-      sheet.EndEdit();
-    }
-    Cell& anchor = CellAtPixel(x, y);
-    Select(std::make_unique<SingleCell>(anchor));
-    view_.Host().ShowSummary(NumberOf(anchor), 1);
-    drag_ = std::make_unique<SelectionDrag>(view_, anchor);
-  }
-  view_.Present();
-}
-
-void GridInput::MouseMove(int x, int y) {
-  const GridGeometry& geometry = view_.Geometry();
-  x = std::clamp(x, 0, std::max(geometry.CanvasWidth() - 1, 0));
-  y = std::clamp(y, 0, std::max(geometry.CanvasHeight() - 1, 0));
-  const int ex = x - previousX_, ey = y - previousY_;
-  const int headerWidth = geometry.HeaderWidth();
-  bool painted = false;
-  if (drag_ && drag_->FollowsEverywhere()) {
-    drag_->Move(x, y, ex, ey);
-    painted = true;
-  } else if (geometry.InCellArea(x, y)) {
-    if (drag_) drag_->Move(x, y, ex, ey);
-    view_.GetCanvas().SetCursor(platform::CursorShape::Arrow);
-  } else if (x < headerWidth && y > kColumnHeaderHeight) {
-    rowBoundary_ = RowBoundaryTest(y);
-  } else if (x > headerWidth && y < kColumnHeaderHeight) {
-    columnBoundary_ = ColumnBoundaryTest(x);
-  }
-  // Leaving a header with a boundary lit removes the band.
-  if (!painted && ((x > headerWidth && rowBoundary_) || (y > kColumnHeaderHeight && columnBoundary_)))
-    view_.PaintAll();
-  previousX_ = x;
-  previousY_ = y;
-}
-
-int32_t GridInput::RowBoundaryTest(int y) {
-  view_.ShowHeaderLayer(true);
-  const GridGeometry& geometry = view_.Geometry();
-  platform::Canvas& canvas = view_.GetCanvas();
-  const auto boundary = geometry.RowBoundaryNear(y);
-  canvas.SetCursor(boundary ? platform::CursorShape::UpDown : platform::CursorShape::Arrow);
-  if (!boundary) return 0;
-  canvas.Surface().Box(0, boundary->position - 1, geometry.HeaderWidth(), 3, kBoundaryBand);
-  canvas.Update();
-  return boundary->index;
-}
-
-int32_t GridInput::ColumnBoundaryTest(int x) {
-  view_.ShowHeaderLayer(false);
-  const GridGeometry& geometry = view_.Geometry();
-  platform::Canvas& canvas = view_.GetCanvas();
-  const auto boundary = geometry.ColumnBoundaryNear(x);
-  canvas.SetCursor(boundary ? platform::CursorShape::LeftRight : platform::CursorShape::Arrow);
-  if (!boundary) return 0;
-  canvas.Surface().Box(boundary->position - 1, 0, 3, kColumnHeaderHeight, kBoundaryBand);
-  canvas.Update();
-  return boundary->index;
-}
-
-void GridInput::EndMouse() {
-  const bool boundary = rowBoundary_ || columnBoundary_;
-  rowBoundary_ = columnBoundary_ = 0;
-  drag_.reset();
-  view_.ActiveSheet().ClearRefs();
-  if (boundary) view_.PaintAll();
-}
-
-void GridInput::Forget() {
-  drag_.reset();
-  rowBoundary_ = columnBoundary_ = 0;
-}
-
-void GridInput::FilesDropped(const std::vector<std::string>& paths) {
-  const GridGeometry& geometry = view_.Geometry();
-  const std::vector<std::string> unreadable =
-      PlaceDroppedPictures(view_.ActiveSheet(), paths, geometry.CanvasWidth(), geometry.CanvasHeight());
-  view_.RedrawPictures();
-  view_.Present();
-  if (!unreadable.empty()) view_.Host().TellUser(UnreadableImagesMessage(unreadable));
 }
 
 }  // namespace tablyx
