@@ -106,9 +106,9 @@ void GridInput::MouseMove(int x, int y) {
     if (drag_) drag_->Move(x, y, ex, ey);
     view_.GetCanvas().SetCursor(platform::CursorShape::Arrow);
   } else if (x < headerWidth && y > kColumnHeaderHeight) {
-    rowBoundary_ = RowBoundaryTest(y);
+    rowBoundary_ = BoundaryTest(true, y);
   } else if (x > headerWidth && y < kColumnHeaderHeight) {
-    columnBoundary_ = ColumnBoundaryTest(x);
+    columnBoundary_ = BoundaryTest(false, x);
   }
   // Leaving a header with a boundary lit removes the band.
   if (!painted && ((x > headerWidth && rowBoundary_) || (y > kColumnHeaderHeight && columnBoundary_)))
@@ -117,26 +117,18 @@ void GridInput::MouseMove(int x, int y) {
   previousY_ = y;
 }
 
-int32_t GridInput::RowBoundaryTest(int y) {
-  view_.ShowHeaderLayer(true);
+// Lights the header boundary within reach of the mouse with a band and the
+// matching cursor; the header layer drawn first wipes an earlier band.
+int32_t GridInput::BoundaryTest(bool rows, int position) {
+  view_.ShowHeaderLayer(rows);
   const GridGeometry& geometry = view_.Geometry();
   platform::Canvas& canvas = view_.GetCanvas();
-  const auto boundary = geometry.RowBoundaryNear(y);
-  canvas.SetCursor(boundary ? platform::CursorShape::UpDown : platform::CursorShape::Arrow);
+  const auto boundary = rows ? geometry.RowBoundaryNear(position) : geometry.ColumnBoundaryNear(position);
+  const auto shape = rows ? platform::CursorShape::UpDown : platform::CursorShape::LeftRight;
+  canvas.SetCursor(boundary ? shape : platform::CursorShape::Arrow);
   if (!boundary) return 0;
-  canvas.Surface().Box(0, boundary->position - 1, geometry.HeaderWidth(), 3, kBoundaryBand);
-  canvas.Update();
-  return boundary->index;
-}
-
-int32_t GridInput::ColumnBoundaryTest(int x) {
-  view_.ShowHeaderLayer(false);
-  const GridGeometry& geometry = view_.Geometry();
-  platform::Canvas& canvas = view_.GetCanvas();
-  const auto boundary = geometry.ColumnBoundaryNear(x);
-  canvas.SetCursor(boundary ? platform::CursorShape::LeftRight : platform::CursorShape::Arrow);
-  if (!boundary) return 0;
-  canvas.Surface().Box(boundary->position - 1, 0, 3, kColumnHeaderHeight, kBoundaryBand);
+  if (rows) canvas.Surface().Box(0, boundary->position - 1, geometry.HeaderWidth(), 3, kBoundaryBand);
+  else canvas.Surface().Box(boundary->position - 1, 0, 3, kColumnHeaderHeight, kBoundaryBand);
   canvas.Update();
   return boundary->index;
 }
