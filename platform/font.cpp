@@ -29,10 +29,10 @@ QFont MakeFont(const FontSpec& spec) {
 
 }  // namespace
 
-const QFont& LoadedFont(const FontSpec* spec) {
+const LoadedFontData& LoadedFontOf(const FontSpec* spec) {
   if (spec == nullptr) spec = DefaultFont();
-  if (spec->loaded == nullptr) spec->loaded = new QFont(MakeFont(*spec));
-  return *static_cast<const QFont*>(spec->loaded);
+  if (spec->loaded == nullptr) spec->loaded = new LoadedFontData(MakeFont(*spec));
+  return *static_cast<const LoadedFontData*>(spec->loaded);
 }
 
 std::vector<std::string> InstalledFontFamilies() {

@@ -1,10 +1,10 @@
 #include "platform/image.h"
 
-#include <QFontMetrics>
 #include <algorithm>
 #include <cstdlib>
 
 #include "io/image/image_decoder.h"
+#include "model/cell_style.h"
 #include "platform/image_private.h"
 #include "platform/qt_conversions.h"
 
@@ -104,10 +104,11 @@ void Image::Line(int x1, int y1, int x2, int y2, Colour colour) {
 
 void Image::Text(int x, int y, std::string_view utf8, const FontSpec* font, Colour colour) {
   if (utf8.empty() || d_->image.isNull()) return;
+  if (font == nullptr) font = DefaultFont();
   QPainter& painter = d_->Painter();
-  const QFont& qfont = LoadedFont(font);
-  if (d_->painterFont != font || d_->painterFont == nullptr) {
-    painter.setFont(qfont);
+  const LoadedFontData& loaded = LoadedFontOf(font);
+  if (d_->painterFont != font) {
+    painter.setFont(loaded.font);
     d_->painterFont = font;
   }
   const QRgb rgb = ToQRgb(colour);
@@ -115,17 +116,16 @@ void Image::Text(int x, int y, std::string_view utf8, const FontSpec* font, Colo
     painter.setPen(QColor(rgb));
     d_->painterColour = rgb;
   }
-  const QFontMetrics metrics(qfont);
-  painter.drawText(QPoint(x, y + metrics.ascent()), ToQString(utf8));
+  painter.drawText(QPoint(x, y + loaded.metrics.ascent()), ToQString(utf8));
 }
 
 int Image::TextWidth(std::string_view utf8, const FontSpec* font) {
   if (utf8.empty()) return 0;
-  return QFontMetrics(LoadedFont(font)).horizontalAdvance(ToQString(utf8));
+  return LoadedFontOf(font).metrics.horizontalAdvance(ToQString(utf8));
 }
 
 int Image::TextHeight(std::string_view /*utf8*/, const FontSpec* font) {
-  return QFontMetrics(LoadedFont(font)).height();
+  return LoadedFontOf(font).metrics.height();
 }
 
 void Image::SetClip(int x, int y, int width, int height) {
@@ -156,7 +156,11 @@ void Image::DrawScaled(const Image& source, int x, int y, int width, int height)
   if (Visible(*d_, x, y, width, height).isEmpty()) return;
   source.d_->EndPainter();
   QPainter& painter = d_->Painter();
-  painter.drawImage(QRectF(x, y, width, height), source.d_->image);
+  if (width == source.Width() && height == source.Height()) {
+    painter.drawImage(QPoint(x, y), source.d_->image);  // the unscaled path is the fast one
+  } else {
+    painter.drawImage(QRectF(x, y, width, height), source.d_->image);
+  }
 }
 
 Colour Image::PixelAt(int x, int y) const {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -35,8 +36,16 @@ inline Colour FromQRgb(QRgb rgb) {
          static_cast<Colour>(qBlue(rgb)) << 16;
 }
 
-// The toolkit font of a cached font record, made on first use and kept for
-// the life of the process (it hangs off the record, which is never freed).
-const QFont& LoadedFont(const FontSpec* spec);
+// The toolkit font of a cached font record with its measures, made on first
+// use and kept for the life of the process (it hangs off the record, which is
+// never freed); measuring every text of a paint anew would cost a copy each.
+struct LoadedFontData {
+  explicit LoadedFontData(const QFont& f) : font(f), metrics(f) {}
+  QFont font;
+  QFontMetrics metrics;
+};
+
+const LoadedFontData& LoadedFontOf(const FontSpec* spec);
+inline const QFont& LoadedFont(const FontSpec* spec) { return LoadedFontOf(spec).font; }
 
 }  // namespace tablyx::platform
