@@ -177,6 +177,19 @@ TEST_F(GridInputTest, ColumnBoundaryDragToWidthZeroHidesTheColumn) {
   EXPECT_EQ(Active(), "B1");
 }
 
+TEST_F(GridInputTest, RowBoundaryLightsWhileTheMouseIsNearIt) {
+  input().MouseMove(10, 37);
+  EXPECT_EQ(At(5, 35), 0xff0000u);  // a 3-pixel band around the line under row 1
+  EXPECT_EQ(At(5, 37), 0xff0000u);
+  EXPECT_EQ(At(5, 38), 0xeeeeeeu);
+  input().MouseMove(10, 45);
+  EXPECT_EQ(At(5, 36), 0xddddddu);
+  input().MouseMove(10, 54);
+  EXPECT_EQ(At(5, 54), 0xff0000u);
+  input().MouseMove(300, 300);  // leaving the header wipes the band
+  EXPECT_EQ(At(5, 54), 0xddddddu);
+}
+
 TEST_F(GridInputTest, RowBoundaryDragResizesTheRow) {
   input().MouseMove(10, 37);
   input().MouseDown(10, 37);
