@@ -11,7 +11,7 @@ if [[ ! -x "$harness" && ! -f "$harness" ]]; then
   echo "run_peers.sh: no harness at $harness (set PEERS_HARNESS)" >&2
   exit 2
 fi
-"$root/scripts/run" --help >/dev/null  # builds build/release
+"$root/scripts/build"
 export OURS_CONVERT="'$root/build/release/tablyx-convert' {in} {out}"
 export OURS_NAME=${OURS_NAME:-tablyx}
 exec bash "$harness" "$@"

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/sheet_name_strip.h"
+#include "app/summary_box.h"
+#include "app/window_layout.h"
+#include "grid/grid_host.h"
+#include "grid/grid_view.h"
+#include "model/model_observer.h"
+#include "model/range.h"
+#include "model/workbook.h"
+#include "platform/canvas.h"
+#include "platform/clipboard.h"
+#include "platform/image_button.h"
+#include "platform/text_field.h"
+#include "platform/window.h"
+
+namespace tablyx {
+
+// The window-wide shortcuts, by command number.
+enum ShortcutCommand : int {
+  kCommitReturn = 0,
+  kCommitTab = 1,
+  kPaste = 2,
+  kCopy = 3,
+  kFind = 4,
+  kClearSelection = 5,
+};
+
+inline constexpr std::string_view kTitleSuffix = " - Tablyx 0.16";
+
+// The file-name part of a workbook name followed by the program's name.
+std::string WindowTitle(std::string_view workbookName);
+
+// The one main window: it owns the workbook and every control around the
+// grid, lays them out from one table and wires them together in one place.
+class MainWindow : public GridHost, public ModelObserver {
+ public:
+  // The toolbar and formula bar, for the commands that work on them.
+  struct Controls {
+    std::unique_ptr<platform::ImageButton> formulaLabel;
+    std::unique_ptr<platform::TextField> formulaBar;
+    std::unique_ptr<platform::ImageButton> newButton, openButton, saveButton;
+    std::unique_ptr<platform::ImageButton> boldButton, italicButton, underlineButton, strikeButton;
+    std::unique_ptr<platform::ImageButton> aboutButton;
+    std::unique_ptr<platform::Canvas> fontNamePicker;
+    std::unique_ptr<platform::ImageButton> alignTopButton, alignMiddleButton, alignBottomButton;
+    std::unique_ptr<platform::ImageButton> alignLeftButton, alignCentreButton, alignRightButton;
+    std::unique_ptr<platform::Canvas> fontSizePicker;
+    std::unique_ptr<platform::Canvas> borderPicker;
+    std::unique_ptr<platform::ImageButton> filterButton;
+  };
+
+  // Opens the window, shown maximised unless told otherwise (tests).
+  explicit MainWindow(bool show = true);
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  Sheet& GetActiveSheet() { return workbook->GetActiveSheet(); }
+  GridView& GetGrid() { return *grid; }
+  platform::Window& GetWindowId() { return *window; }
+  Controls& GetControls() { return controls; }
+  SummaryBox& GetSummaryBox() { return *summaryBox; }
+  SheetNameStrip& GetTabBar() { return *tabBar; }
+  // The names of the installed fonts, for the font-name picker.
+  const std::vector<std::string>& GetFontFamilies() const { return fontFamilies; }
+
+  // The new-workbook button: an empty workbook replaces this one; the title stays.
+  void NewWorkbook();
+  void RunShortcut(int command);
+  // Called once the window has agreed to close.
+  std::function<void()> onClosed;
+
+  // GridHost
+  Workbook& GetWorkbook() override { return *workbook; }
+  const Range* GetCopySource() const override { return copySource.get(); }
+  void ShowInFormulaBar(std::string_view text) override;
+  void ShowSummary(double sum, long long count) override;
+  void OpenFilterPopup(int column, int offsetX, int offsetY) override;
+  void TellUser(std::string_view message) override;
+
+  // ModelObserver
+  void CellChanged(Cell& cell) override;
+  void ActiveSheetChanged(Sheet& sheet) override;
+  void SelectionChanged(Sheet& sheet, Cell* active) override;
+  Language GetLanguage() const override { return Language::DE; }
+
+  // Set by the copy command just before it writes the clipboard, so that its
+  // own change notice keeps the copy marquee.
+  bool ownClipboardChange = false;
+  std::unique_ptr<Range> copySource;
+
+ private:
+  void CreateControls();
+  void BindEvents();
+  void Layout();
+  void CommitFormulaBarShortcut();
+  void ClipboardChanged();
+  void FormulaBarLostFocus();
+
+  std::unique_ptr<Workbook> workbook;
+  std::unique_ptr<platform::Window> window;
+  std::unique_ptr<GridView> grid;
+  std::unique_ptr<SheetNameStrip> tabBar;
+  std::unique_ptr<SummaryBox> summaryBox;
+  Controls controls;
+  platform::Clipboard clipboard;
+  std::vector<std::string> fontFamilies;
+  // Whether the user typed into the formula bar since its text was last set:
+  // only then does losing the focus store the text, so a stale text never
+  // lands in another cell.
+  bool formulaBarEdited = false;
+};
+
+}  // namespace tablyx

@@ -1,0 +1,42 @@
+#include "commands/edit_commands.h"
+
+#include <algorithm>
+
+#include "formula/recalculation.h"
+#include "model/cell.h"
+#include "model/picture.h"
+#include "model/range.h"
+#include "model/sheet.h"
+
+namespace tablyx {
+
+void SetCellContent(Cell& cell, std::string_view text) { cell.SetContent(text); }
+
+void ClearCells(Sheet& sheet, Block block) {
+  // Collected first: clearing recalculates formulas, and their range walks may create cells.
+  const std::vector<Cell*> cells = ExistingCells(sheet, block);
+  if (cells.empty()) return;
+  EditBatch batch(sheet);
+  for (Cell* cell : cells) cell->SetContent("");
+  batch.Finish();
+}
+
+Block BlockOf(const Range& range) {
+  return {range.GetFirstColumn(), range.GetFirstRow(), range.GetLastColumn(), range.GetLastRow()};
+}
+
+void SetRowHeight(Sheet& sheet, int32_t row, int height) { sheet.GetRow(row).SetHeight(std::max(height, 0)); }
+
+void SetColumnWidth(Sheet& sheet, int32_t column, int width) { sheet.GetColumn(column).SetWidth(std::max(width, 0)); }
+
+Picture& AddPicture(Sheet& sheet, std::unique_ptr<Picture> picture) {
+  Picture& added = *picture;
+  sheet.AddPicture(std::move(picture));
+  return added;
+}
+
+void MovePicture(Sheet& sheet, Picture& picture, int ex, int ey) { picture.Move(ex, ey, sheet); }
+
+void ResizePicture(Sheet& sheet, Picture& picture, int ew, int eh) { picture.Resize(ew, eh, sheet); }
+
+}  // namespace tablyx

@@ -1,0 +1,157 @@
+#include "grid/grid_input.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "commands/edit_commands.h"
+#include "grid/grid_drags.h"
+#include "grid/grid_host.h"
+#include "grid/grid_view.h"
+#include "model/range.h"
+#include "model/sheet.h"
+#include "platform/canvas.h"
+
+namespace tablyx {
+namespace {
+
+double NumberOf(const Cell& cell) { return cell.GetValue()->GetNumber(); }
+
+// The text without its last character (a whole UTF-8 sequence).
+std::string WithoutLastCharacter(std::string text) {
+  if (text.empty()) return text;
+  size_t end = text.size() - 1;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+  text.erase(end);
+  return text;
+}
+
+}  // namespace
+
+GridInput::GridInput(GridView& view) : view_(view) {}
+GridInput::~GridInput() = default;
+
+void GridInput::Bind(platform::Canvas& canvas) {
+  canvas.onCharacter = [this](const std::string& character) { TypeCharacter(character); };
+  canvas.onKeyDown = [this](platform::Key key, int) { KeyDown(key); };
+  canvas.onKeyUp = [this](platform::Key key, int) { KeyUp(key); };
+  canvas.onWheel = [this](int steps) { Wheel(steps); };
+  canvas.onHorizontalWheel = [this](int steps) { view_.ScrollColumns(steps); };
+  canvas.onMouseDown = [this](platform::MouseButton button, int x, int y) {
+    if (button == platform::MouseButton::Left) MouseDown(x, y);
+  };
+  canvas.onMouseMove = [this](int x, int y) { MouseMove(x, y); };
+  canvas.onMouseUp = [this](platform::MouseButton button, int, int) {
+    if (button == platform::MouseButton::Left) EndMouse();
+  };
+  canvas.onFocusLost = [this] { EndMouse(); };
+  canvas.onDoubleClick = [this](int, int) { StartEditing(); };
+  canvas.onFilesDropped = [this](const std::vector<std::string>& paths) { FilesDropped(paths); };
+}
+
+Cell& GridInput::CellAtPixel(int x, int y) {
+  const GridGeometry& geometry = view_.Geometry();
+  return view_.ActiveSheet().GetRow(geometry.RowAt(y)).GetCell(geometry.ColumnAt(x));
+}
+
+void GridInput::Select(std::unique_ptr<Range> range) {
+  Sheet& sheet = view_.ActiveSheet();
+  sheet.SetSelection(std::move(range));
+  const Cell* active = sheet.FindCell(sheet.GetSelection().GetFirstColumn(), sheet.GetSelection().GetFirstRow());
+  view_.Host().ShowInFormulaBar(active ? active->GetContentText() : std::string());
+}
+
+void GridInput::TypeCharacter(std::string_view character) {
+  Sheet& sheet = view_.ActiveSheet();
+  // Typing over a cell replaces its content.
+  sheet.BeginEdit((sheet.IsEditing() ? sheet.GetEditText() : std::string()) + std::string(character));
+  view_.ShowEditor();
+}
+
+void GridInput::KeyDown(platform::Key key) {
+  switch (key) {
+    case platform::Key::Left: MoveSelection(-1, 0); break;
+    case platform::Key::Right: MoveSelection(1, 0); break;
+    case platform::Key::Up: MoveSelection(0, -1); break;
+    case platform::Key::Down: MoveSelection(0, 1); break;
+    default: break;
+  }
+}
+
+void GridInput::KeyUp(platform::Key key) {
+  Sheet& sheet = view_.ActiveSheet();
+  switch (key) {
+    case platform::Key::Backspace:
+      if (sheet.IsEditing() && !sheet.GetEditText().empty()) {
+        sheet.BeginEdit(WithoutLastCharacter(sheet.GetEditText()));
+        view_.ShowEditor();
+      }
+      break;
+    case platform::Key::Escape: sheet.EndEdit(); break;
+    case platform::Key::Tab: MoveSelection(1, 0); break;
+    case platform::Key::Return: MoveSelection(0, 1); break;
+    default: break;
+  }
+}
+
+void GridInput::StartEditing() {
+  Sheet& sheet = view_.ActiveSheet();
+  if (!sheet.IsEditing()) {
+    const Cell* active = sheet.FindCell(sheet.GetSelection().GetFirstColumn(), sheet.GetSelection().GetFirstRow());
+    sheet.BeginEdit(active ? active->GetContentText() : std::string());
+  }
+  view_.Present();
+}
+
+void GridInput::CommitEdit(const std::string& text) {
+  SetCellContent(*view_.ActiveSheet().GetActiveCell(), text);
+  view_.RedrawCellLayer();
+}
+
+void GridInput::MoveSelection(int dx, int dy) {
+  Sheet& sheet = view_.ActiveSheet();
+  if (sheet.IsEditing()) {
+    CommitEdit(sheet.GetEditText());
+    sheet.EndEdit();
+  }
+  int64_t column = sheet.GetSelection().GetFirstColumn();
+  int64_t row = sheet.GetSelection().GetFirstRow();
+  // Hidden rows and columns are stepped over; only the sheet's edges stop the move.
+  while (true) {
+    column += dx;
+    row += dy;
+    if (column < 0 || row < 1 || column > INT32_MAX || row > INT32_MAX) return view_.Present();
+    const bool columnShown = dx == 0 || sheet.FindColumnWidth(static_cast<int32_t>(column)) > 0;
+    const bool rowShown = dy == 0 || sheet.GetRowHeight(static_cast<int32_t>(row)) > 0;
+    if (columnShown && rowShown) break;
+  }
+  const int32_t c = static_cast<int32_t>(column), r = static_cast<int32_t>(row);
+  Cell& cell = sheet.GetRow(r).GetCell(c);
+  Select(std::make_unique<CellAddress>(sheet, c, r));
+  view_.Host().ShowSummary(NumberOf(cell), 1);
+  Scroll(c, r, dx, dy);
+}
+
+void GridInput::Scroll(int32_t column, int32_t row, int dx, int dy) {
+  Sheet& sheet = view_.ActiveSheet();
+  const GridGeometry& geometry = view_.Geometry();
+  int32_t left = sheet.GetLeftColumn(), top = sheet.GetTopRow();
+  if (dx > 0) left = geometry.LeftColumnShowing(column);
+  if (dy > 0) top = geometry.TopRowShowing(row);
+  if (column < geometry.LeftColumn()) left = column;
+  if (row < geometry.TopRow()) top = row;
+  const bool scrolled = left != sheet.GetLeftColumn() || top != sheet.GetTopRow();
+  sheet.SetLeftColumn(left);
+  sheet.SetTopRow(top);
+  if (scrolled) view_.PaintAll();
+  else view_.Present();
+}
+
+void GridInput::Wheel(int steps) {
+  Sheet& sheet = view_.ActiveSheet();
+  const int64_t top = int64_t{sheet.GetTopRow()} - steps;
+  sheet.SetTopRow(static_cast<int32_t>(std::clamp<int64_t>(top, 1, INT32_MAX)));
+  view_.Paint(false);
+}
+
+}  // namespace tablyx

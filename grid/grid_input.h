@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/keys.h"
+
+namespace tablyx::platform {
+class Canvas;
+}
+
+namespace tablyx {
+
+class Cell;
+class GridDrag;
+class GridView;
+class Range;
+
+// Turns the canvas events into changes of the sheet. A position is looked
+// up in the geometry once, and a button-down hands the following moves to
+// one drag object until the button goes up.
+class GridInput {
+ public:
+  explicit GridInput(GridView& view);
+  ~GridInput();
+  void Bind(platform::Canvas& canvas);
+
+  void TypeCharacter(std::string_view character);
+  void KeyDown(platform::Key key);
+  void KeyUp(platform::Key key);
+  void Wheel(int steps);
+  void MouseDown(int x, int y);
+  void MouseMove(int x, int y);
+  void EndMouse();
+  // Drops a drag and lit boundaries without touching the sheet: the sheet
+  // they belong to is no longer shown (another sheet, a new workbook).
+  void Forget();
+  void StartEditing();
+  void FilesDropped(const std::vector<std::string>& paths);
+
+  // Commits any edit, then moves the active cell by one visible row or
+  // column, scrolling it into view.
+  void MoveSelection(int dx, int dy);
+  // Stores text in the active cell and redraws the cell layer; the caller presents.
+  void CommitEdit(const std::string& text);
+
+  // Used by the drags.
+  Cell& CellAtPixel(int x, int y);
+  // Sets the selection and shows the active cell's content in the formula bar.
+  void Select(std::unique_ptr<Range> range);
+
+ private:
+  bool PictureHandleDown(int x, int y);
+  bool PictureDown(int x, int y);
+  void CellAreaDown(int x, int y);
+  int32_t BoundaryTest(bool rows, int position);
+  void Scroll(int32_t column, int32_t row, int dx, int dy);
+
+  GridView& view_;
+  std::unique_ptr<GridDrag> drag_;
+  int32_t rowBoundary_ = 0;
+  int32_t columnBoundary_ = 0;  // one more than the column whose right boundary is under the mouse
+  int previousX_ = 0, previousY_ = 0;
+};
+
+}  // namespace tablyx

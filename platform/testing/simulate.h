@@ -1,0 +1,37 @@
+#pragma once
+
+// Input as a user would give it, for tests: each call goes through the
+// toolkit's event delivery (shortcuts, focus, capture) and returns once the
+// events were handled. Only the tests link this.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/keys.h"
+
+namespace tablyx::platform {
+
+class Control;
+class Window;
+
+namespace simulate {
+
+// Shows the window and makes it the active one, so that focus and
+// window-wide shortcuts behave as on a desktop. False when the toolkit refused.
+bool ActivateWindow(Window& window);
+// A key combination such as "Return", "Delete" or "Ctrl+V", pressed and
+// released on the control that has the keyboard focus (or the window).
+void PressKeys(Window& window, std::string_view keys);
+// Typed text, one key per character, into the control that has the focus.
+void TypeText(Window& window, std::string_view utf8);
+void MousePress(Control& control, MouseButton button, int x, int y);
+void MouseMove(Control& control, int x, int y);
+void MouseRelease(Control& control, MouseButton button, int x, int y);
+void DoubleClick(Control& control, int x, int y);
+// Wheel notches: vertical away from the user, horizontal to the right.
+void Wheel(Control& control, int verticalSteps, int horizontalSteps);
+void DropFiles(Control& control, const std::vector<std::string>& paths);
+
+}  // namespace simulate
+}  // namespace tablyx::platform

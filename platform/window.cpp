@@ -1,0 +1,94 @@
+#include "platform/window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QShortcut>
+
+#include "platform/qt_conversions.h"
+#include "platform/window_private.h"
+
+namespace tablyx::platform {
+
+void WindowWidget::ReportSize() {
+  if (size() == reported_) return;
+  reported_ = size();
+  if (owner_.onResized) owner_.onResized(width(), height());
+}
+
+void WindowWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ReportSize();
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+  if (owner_.onCloseRequested && !owner_.onCloseRequested()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+const WindowWidget* ShortcutWindowOf(const QWidget* widget) {
+  return widget ? dynamic_cast<const WindowWidget*>(widget->window()) : nullptr;
+}
+
+Window::Window(std::string_view title, int restoredWidth, int restoredHeight)
+    : d_(std::make_unique<WindowPrivate>()) {
+  d_->widget = new WindowWidget(*this);
+  d_->widget->setWindowTitle(ToQString(title));
+  d_->widget->resize(restoredWidth, restoredHeight);
+  // Centred on the screen, for when it is restored from maximised.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    d_->widget->move(area.x() + (area.width() - restoredWidth) / 2,
+                     area.y() + (area.height() - restoredHeight) / 2);
+  }
+}
+
+Window::~Window() { delete d_->widget; }
+
+void Window::SetTitle(std::string_view title) { d_->widget->setWindowTitle(ToQString(title)); }
+std::string Window::Title() const { return ToUtf8(d_->widget->windowTitle()); }
+
+void Window::SetBackground(Colour colour) {
+  QPalette palette = d_->widget->palette();
+  palette.setColor(QPalette::Window, ToQColor(colour));
+  d_->widget->setPalette(palette);
+  d_->widget->setAutoFillBackground(true);
+}
+
+void Window::ShowMaximized() {
+  d_->widget->showMaximized();
+  d_->widget->activateWindow();
+}
+
+void Window::Show() {
+  d_->widget->show();
+  d_->widget->activateWindow();
+}
+
+void Window::Resize(int width, int height) {
+  d_->widget->resize(std::max(0, width), std::max(0, height));
+  // A hidden widget hears of its size only when shown; the layout must follow now.
+  d_->widget->ReportSize();
+}
+
+int Window::ClientWidth() const { return d_->widget->width(); }
+int Window::ClientHeight() const { return d_->widget->height(); }
+
+void Window::Close() { d_->widget->close(); }
+
+void Window::AddShortcut(std::string_view keys, int command) {
+  const QKeySequence sequence(ToQString(keys));
+  auto* shortcut = new QShortcut(sequence, d_->widget);
+  shortcut->setContext(Qt::WindowShortcut);
+  shortcut->setAutoRepeat(true);
+  d_->widget->shortcuts.append(sequence);
+  QObject::connect(shortcut, &QShortcut::activated, d_->widget, [this, command] {
+    if (onShortcut) onShortcut(command);
+  });
+}
+
+}  // namespace tablyx::platform
