@@ -1,6 +1,8 @@
 #include "grid/dropped_pictures.h"
 
 #include "commands/edit_commands.h"
+#include "grid/grid_metrics.h"
+#include "io/image/image_file.h"
 #include "model/picture.h"
 #include "model/sheet.h"
 
@@ -31,10 +33,15 @@ std::vector<std::string> PlaceDroppedPictures(Sheet& sheet, const std::vector<st
   std::vector<std::string> unreadable;
   for (const std::string& path : SplitLines(paths)) {
     // The one place where a dropped file is read and decoded.
-    if (auto picture = Picture::FromFile(path, sheet, canvasWidth, canvasHeight))
-      AddPicture(sheet, std::move(picture));
-    else
+    std::optional<ImageFile> file = ReadImageFile(path);
+    if (!file) {
       unreadable.push_back(path);
+      continue;
+    }
+    const double areaWidth = static_cast<double>(canvasWidth) - sheet.GetHeaderWidth();
+    const double areaHeight = static_cast<double>(canvasHeight) - kColumnHeaderHeight;
+    AddPicture(sheet, Picture::Create(std::move(file->image), std::move(file->bytes), std::move(file->name), sheet,
+                                      areaWidth, areaHeight));
   }
   return unreadable;
 }

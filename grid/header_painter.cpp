@@ -4,7 +4,7 @@
 
 #include "grid/grid_geometry.h"
 #include "grid/grid_metrics.h"
-#include "model/address.h"
+#include "model/column_letters.h"
 #include "model/cell_style.h"
 #include "platform/image.h"
 
