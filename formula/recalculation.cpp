@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "formula/dependencies.h"
 #include "formula/expr_node.h"
 #include "formula/parser.h"
 #include "formula/value.h"
@@ -22,8 +23,9 @@ uint32_t NewMark() {
   return counter;
 }
 
-// Calls f(cell) for every cell of the sheet the formula reads. The detached
-// cells of literals never change, so they take no part in the graph.
+// Calls f(cell) for every existing cell of the sheet the formula reads. The
+// detached cells of literals never change, so they take no part in the graph,
+// and a cell that does not exist has no formula and so no path onwards.
 template <class F>
 void ForEachReadCell(ExprNode& tree, F&& f) {
   tree.Reset();
@@ -63,25 +65,30 @@ int ReachesFrom(ExprNode& tree, const Cell& target, Follow&& follow, size_t* bud
 }
 
 // Whether cell reaches one of the cells its new formula reads, following the
-// dependants lists; -1 when that takes more than budget steps. The lists hold
-// every formula edge except those of refused formulas, so the answer counts
-// only while the sheet has none.
+// dependants lists and the range index; -1 when that takes more than budget
+// steps. Those hold every formula edge except those of refused formulas, so
+// the answer counts only while the sheet has none.
 int ReachesReadCells(Cell& cell, size_t budget) {
   uint32_t mark = NewMark();
   std::vector<Cell*> stack{&cell};
   cell.mark = mark;
-  while (!stack.empty()) {
-    Cell* top = stack.back();
-    stack.pop_back();
-    for (const auto& [dependant, count] : top->GetDependants()) {
-      if (dependant->mark == mark) continue;
-      if (dependant->state & Cell::kStored) return 1;
-      if (budget-- == 0) return -1;
+  int found = 0;
+  auto visit = [&](Cell* dependant) {
+    if (found || dependant->mark == mark) return;
+    if (dependant->state & Cell::kStored) found = 1;
+    else if (budget-- == 0) found = -1;
+    else {
       dependant->mark = mark;
       stack.push_back(dependant);
     }
+  };
+  while (!stack.empty() && !found) {
+    Cell* top = stack.back();
+    stack.pop_back();
+    for (const auto& [dependant, count] : top->GetDependants()) visit(dependant);
+    ForEachBlockReader(*top, visit);
   }
-  return 0;
+  return found;
 }
 
 // Whether the cell's stored formula closes a cycle. The search runs from both
@@ -118,40 +125,50 @@ void MarkRefused(Cell& cell) {
 }
 
 void Register(Cell& cell) {
-  ForEachReadCell(*cell.GetFormula(), [&](Cell& read) { read.AddDependant(&cell); });
+  RegisterReads(cell);
   cell.state |= Cell::kRegistered;
 }
 
 void Unregister(Cell& cell) {
   if (cell.state & Cell::kRegistered) {
-    ForEachReadCell(*cell.GetFormula(), [&](Cell& read) { read.RemoveDependant(&cell); });
+    UnregisterReads(cell);
     cell.state &= ~Cell::kRegistered;
   }
 }
 
-// Every cell reachable from the roots through the dependants lists, ordered
-// so that each comes after all cells it reads among them.
+// Every cell reachable from the roots through the dependants lists and the
+// range index, ordered so that each comes after all cells it reads among them.
 std::vector<Cell*> DependencyOrder(const std::vector<Cell*>& roots) {
+  struct Frame {
+    Cell* cell;
+    size_t next;         // into the cell's dependants list, then on into its block readers
+    size_t readersFrom;  // where its block readers start in blockReaders
+  };
   uint32_t mark = NewMark();
   std::vector<Cell*> order;
-  std::vector<std::pair<Cell*, size_t>> stack;
+  std::vector<Frame> stack;
+  std::vector<Cell*> blockReaders;  // those of every frame on the stack, in stack order
+  auto push = [&](Cell* cell) {
+    cell->mark = mark;
+    stack.push_back({cell, 0, blockReaders.size()});
+    ForEachBlockReader(*cell, [&](Cell* reader) { blockReaders.push_back(reader); });
+  };
   for (Cell* root : roots) {
     if (root->mark == mark) continue;
-    root->mark = mark;
-    stack.emplace_back(root, 0);
+    push(root);
     while (!stack.empty()) {
-      auto& [cell, next] = stack.back();
-      const DependantList& dependants = cell->GetDependants();
+      Frame& frame = stack.back();
+      const DependantList& dependants = frame.cell->GetDependants();
       const auto* entries = dependants.begin();
       size_t count = dependants.end() - entries;
-      if (next < count) {
-        Cell* dependant = entries[next++].first;
-        if (dependant->mark != mark) {
-          dependant->mark = mark;
-          stack.emplace_back(dependant, 0);
-        }
+      size_t readers = blockReaders.size() - frame.readersFrom;
+      if (frame.next < count + readers) {
+        size_t next = frame.next++;
+        Cell* dependant = next < count ? entries[next].first : blockReaders[frame.readersFrom + next - count];
+        if (dependant->mark != mark) push(dependant);
       } else {
-        order.push_back(cell);
+        order.push_back(frame.cell);
+        blockReaders.resize(frame.readersFrom);
         stack.pop_back();
       }
     }
@@ -171,7 +188,7 @@ void Evaluate(Cell& cell) {
 
 // Brings the dependants of root up to date: each once, after what it reads.
 void Propagate(Cell& root) {
-  if (root.GetDependants().Empty()) return;
+  if (!HasReaders(root)) return;
   for (Cell* cell : DependencyOrder({&root})) {
     if (cell == &root) continue;
     if (cell->HasFormula()) Evaluate(*cell);
@@ -232,7 +249,7 @@ void SetContentIn(Cell& cell, std::string_view text, Language language) {
   if (!batch) Propagate(cell);
   // A batch needs to hear only of what must be computed or pushed on; a load
   // of plain values costs it nothing.
-  else if ((cell.state & Cell::kPending) || !cell.GetDependants().Empty()) batch->Record(cell);
+  else if ((cell.state & Cell::kPending) || HasReaders(cell)) batch->Record(cell);
 }
 
 void EvaluateDeferred(Cell& cell) {
@@ -331,7 +348,7 @@ void EditBatch::Finish() {
 
   std::vector<Cell*> roots;
   for (Cell* cell : changed)
-    if ((cell->state & Cell::kPending) || !cell->GetDependants().Empty()) roots.push_back(cell);
+    if ((cell->state & Cell::kPending) || HasReaders(*cell)) roots.push_back(cell);
   std::vector<Cell*> order = DependencyOrder(roots);
   for (Cell* cell : order)
     if (cell->HasFormula() && !(cell->state & Cell::kRefused)) cell->state |= Cell::kPending;

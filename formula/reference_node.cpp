@@ -127,20 +127,18 @@ int64_t RangeNode::GetBlockSize() const {
   return cells > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(cells);
 }
 
+Block RangeNode::GetWalkedBlock() const {
+  return Block{first_.column, first_.row, std::max(first_.column, last_.column), last_.row};
+}
+
 void RangeNode::Reset() {
-  walkColumn_ = first_.column;
-  walkRow_ = first_.row;
+  walk_.emplace(*sheet_, GetWalkedBlock());
+  next_ = walk_->Next();
 }
 
 Cell* RangeNode::Next() {
-  if (walkRow_ > kMaxIndex) return nullptr;
-  if (!walkRowRecord_ || walkRowRecord_->GetIndex() != walkRow_)
-    walkRowRecord_ = &sheet_->GetRow(static_cast<int32_t>(walkRow_));
-  Cell* cell = &walkRowRecord_->GetCell(static_cast<int32_t>(walkColumn_));
-  if (++walkColumn_ > last_.column) {
-    walkColumn_ = first_.column;
-    ++walkRow_;
-  }
+  Cell* cell = next_;
+  if (cell) next_ = walk_->Next();
   return cell;
 }
 

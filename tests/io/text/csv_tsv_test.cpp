@@ -101,6 +101,16 @@ TEST(SaveText, CreatesNoRowsOrCellsForFarPositions) {
   EXPECT_EQ(ReadBytes(dir.File("far.csv")), expected);
 }
 
+TEST(SaveText, WritesNoRowsForWhatOnlyALargeRangeReads) {
+  TempDir dir;
+  Workbook workbook("t");
+  Fill(workbook.GetActiveSheet(), {{0, 1, "=SUMME(B1:CW40000)"}, {0, 2, "=DURCHSCHNITT(B1:CW40000)"}});
+  ASSERT_TRUE(SaveCsv(workbook.GetActiveSheet(), dir.File("a.csv")));
+  ASSERT_TRUE(SaveTsv(workbook.GetActiveSheet(), dir.File("a.tsv")));
+  EXPECT_EQ(ReadBytes(dir.File("a.csv")), "0;\r\n0;\r\n");
+  EXPECT_EQ(ReadBytes(dir.File("a.tsv")), "0\t\r\n0\t\r\n");
+}
+
 TEST(TextRoundTrip, EveryCellTextSurvivesCsv) {
   const std::vector<std::string> texts = {
       "plain", "x;y", "\"quoted\"", "a\"b", "\"", ";", "zwei\r\nZeilen", "nur\nLF", "nur\rCR",
