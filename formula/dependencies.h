@@ -9,8 +9,10 @@ namespace tablyx {
 
 // Blocks of more cells than this are kept whole in the sheet's range index;
 // smaller ones give each of their cells (made for it) a dependant entry,
-// which a change finds without asking the index.
-inline constexpr int64_t kIndexedRangeCells = 64;
+// which a change finds without asking the index. Measured on many formulas
+// over small blocks: at 16 cells the entries make changes about a third
+// faster, at 64 the index makes entry a third faster and changes cost the same.
+inline constexpr int64_t kIndexedRangeCells = 32;
 
 // Makes the cell known to everything its formula reads: each referenced cell
 // and each small block's cells get a dependant entry, each large block an
