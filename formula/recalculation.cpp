@@ -1,6 +1,7 @@
 #include "formula/recalculation.h"
 
 #include <algorithm>
+#include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -282,12 +283,19 @@ void EvaluateDeferred(Cell& cell) {
   --deferredDepth;
 }
 
-EditBatch::EditBatch(Sheet& sheet) : sheet_(&sheet) {
+EditBatch::EditBatch(Sheet& sheet) : sheet_(&sheet), uncaught_(std::uncaught_exceptions()) {
   if (sheet.GetBatch()) finished_ = true;  // an outer batch on the sheet takes the changes
   else sheet.SetBatch(this);
 }
 
-EditBatch::~EditBatch() { Finish(); }
+EditBatch::~EditBatch() {
+  if (std::uncaught_exceptions() <= uncaught_) {
+    Finish();
+  } else if (!finished_) {
+    finished_ = true;
+    sheet_->SetBatch(nullptr);
+  }
+}
 
 ValuePtr EditBatch::ValueOf(std::string_view text) {
   constexpr size_t kSlots = 4096;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,21 @@ TEST_F(Recalc, CyclesThroughLargeRangesAreRefused) {
   }
   EXPECT_EQ(batched.FindCell(2, 500)->GetDisplayText(), "Cycle Found");
   EXPECT_EQ(batched.FindCell(0, 1)->GetDisplayText(), "0");  // it reads C500's error as 0
+}
+
+TEST_F(Recalc, ABatchLeftByAnExceptionComputesNothingOnTheWayOut) {
+  Set("B1", "1");
+  try {
+    EditBatch batch(sheet);
+    Set("A1", "=B1+1");
+    throw std::runtime_error("Abbruch");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(sheet.GetBatch(), nullptr);
+  EXPECT_EQ(At("A1").GetStoredValue(), nullptr);  // not computed while unwinding
+  EXPECT_EQ(Shown("A1"), "2");                    // but when read
+  Set("C1", "=A1");
+  EXPECT_EQ(Shown("C1"), "2");
 }
 
 // A reference model of one-at-a-time entry with depth-first pushing, as
