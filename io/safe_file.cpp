@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "io/file_error.h"
+#include "io/interrupt_cleanup.h"
 
 namespace tablyx {
 namespace {
@@ -91,6 +92,7 @@ bool SafeFileWriter::Open(const std::string& path, std::string* error) {
     SetError(error, WriteErrorMessage(path, reason));
     return false;
   }
+  cleanupSlot_ = InterruptCleanup::Arm(temp_);
   // A replaced file keeps its permissions.
   if (stat(target_.c_str(), &info) == 0 && S_ISREG(info.st_mode)) fchmod(fd_, info.st_mode & 07777);
   if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
@@ -155,6 +157,8 @@ bool SafeFileWriter::Commit(std::string* error) {
     Discard();
     return false;
   }
+  InterruptCleanup::Disarm(cleanupSlot_);
+  cleanupSlot_ = -1;
   temp_.clear();
   return true;
 }
@@ -163,6 +167,8 @@ void SafeFileWriter::Discard() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (!temp_.empty()) ::unlink(temp_.c_str());
+  InterruptCleanup::Disarm(cleanupSlot_);
+  cleanupSlot_ = -1;
   temp_.clear();
   used_ = 0;
 }

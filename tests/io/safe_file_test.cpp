@@ -1,7 +1,9 @@
 #include "io/safe_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -73,6 +75,49 @@ TEST(SafeFile, FollowsLinksAndKeepsThem) {
   EXPECT_EQ(ReadBytes(dir.File("unter/alt.csv")), "neu");
   EXPECT_TRUE(fs::is_symlink(dir.File("unter/kette.csv")));
   EXPECT_EQ(dir.Listing(), "neu.csv|unter|zur-kette.csv");
+}
+
+TEST(SafeFile, AnInterruptedSaveRemovesItsTemporaryFile) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    TempDir dir;
+    std::string path = dir.Write("alt.csv", "alt");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SafeFileWriter out;
+      if (!out.Open(path)) _exit(1);
+      out.Repeat("Zeile;\r\n", 1000000);  // megabytes, partly on disk already
+      raise(signal);
+      _exit(2);  // not reached: the signal ends the process
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "signal " << signal << ", status " << status;
+    EXPECT_EQ(dir.Listing(), "alt.csv") << "signal " << signal;
+    EXPECT_EQ(ReadBytes(path), "alt");
+  }
+}
+
+TEST(SafeFile, InterruptsAreLeftAsTheyWereOutsideASave) {
+  struct sigaction before {}, during {}, after {};
+  sigaction(SIGTERM, nullptr, &before);
+  TempDir dir;
+  SafeFileWriter out;
+  ASSERT_TRUE(out.Open(dir.File("a.csv")));
+  sigaction(SIGTERM, nullptr, &during);
+  EXPECT_NE(during.sa_handler, before.sa_handler);
+  ASSERT_TRUE(out.Commit());
+  sigaction(SIGTERM, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);
+
+  // A signal the process ignores stays ignored while saving.
+  signal(SIGHUP, SIG_IGN);
+  ASSERT_TRUE(out.Open(dir.File("b.csv")));
+  sigaction(SIGHUP, nullptr, &during);
+  EXPECT_EQ(during.sa_handler, SIG_IGN);
+  out.Discard();
+  signal(SIGHUP, SIG_DFL);
+  EXPECT_EQ(dir.Listing(), "a.csv");
 }
 
 }  // namespace
