@@ -14,14 +14,6 @@
 namespace tablyx {
 
 namespace {
-int64_t rangeCellLimit = kMaxRangeCells;
-}  // namespace
-
-int64_t RangeCellLimit() { return rangeCellLimit; }
-void SetRangeCellLimit(int64_t cells) { rangeCellLimit = cells; }
-
-
-namespace {
 
 constexpr int64_t kMaxIndex = std::numeric_limits<int32_t>::max();
 

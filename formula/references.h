@@ -18,10 +18,9 @@ class Sheet;
 // A block larger than this many cells is refused, and so is a formula whose
 // blocks together are larger.
 inline constexpr int64_t kMaxRangeCells = int64_t{1} << 22;
-// The limit in force: kMaxRangeCells, unless a harness that runs many inputs
-// a second (the fuzzers) lowers it to keep each run small.
-int64_t RangeCellLimit();
-void SetRangeCellLimit(int64_t cells);
+// The limit in force, the same for every caller: the fuzzers run with it too,
+// so that what a large block costs stays visible to them.
+inline int64_t RangeCellLimit() { return kMaxRangeCells; }
 
 // One cell of the formula's sheet in A1 notation, "$" marking the absolute parts.
 class ReferenceNode : public ExprNode {
