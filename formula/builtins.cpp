@@ -55,9 +55,10 @@ int64_t ForEachListValue(ListNode& list, F&& f) {
     ExprNode& item = list.GetItem(i);
     if (IsRangeNode(item)) {
       auto& range = static_cast<RangeNode&>(item);
-      ExistingCells cells(range.GetSheet(), range.GetWalkedBlock());
-      while (Cell* cell = cells.Next()) f(*cell->GetValue());
-      count += range.GetWalkedBlock().GetCellCount();
+      Block block = range.GetWalkedBlock();
+      ExistingCells cells(block);
+      while (Cell* cell = cells.Next(range.GetSheet(), block)) f(*cell->GetValue());
+      count += block.GetCellCount();
     } else {
       ValuePtr value = item.Evaluate();
       f(value ? *value : *EmptyValue());
@@ -227,8 +228,8 @@ std::optional<int64_t> FindInLine(const Sheet& sheet, const Block& line, std::st
   auto along = [horizontal](const Cell& cell) -> int64_t { return horizontal ? cell.GetColumn() : cell.GetRow(); };
   int64_t at = horizontal ? line.firstColumn : line.firstRow;
   int64_t end = horizontal ? line.lastColumn : line.lastRow;
-  ExistingCells cells(sheet, line);
-  while (Cell* cell = cells.Next()) {
+  ExistingCells cells(line);
+  while (Cell* cell = cells.Next(sheet, line)) {
     int64_t position = along(*cell);
     if (emptyKey && position > at) return at;
     if (cell->GetValue()->GetText() == key) return position;

@@ -142,8 +142,8 @@ void Unregister(Cell& cell) {
 std::vector<Cell*> DependencyOrder(const std::vector<Cell*>& roots) {
   struct Frame {
     Cell* cell;
-    size_t next;         // into the cell's dependants list, then on into its block readers
-    size_t readersFrom;  // where its block readers start in blockReaders
+    uint32_t next;         // into the cell's dependants list, then on into its block readers
+    uint32_t readersFrom;  // where its block readers start in blockReaders
   };
   uint32_t mark = NewMark();
   std::vector<Cell*> order;
@@ -151,7 +151,7 @@ std::vector<Cell*> DependencyOrder(const std::vector<Cell*>& roots) {
   std::vector<Cell*> blockReaders;  // those of every frame on the stack, in stack order
   auto push = [&](Cell* cell) {
     cell->mark = mark;
-    stack.push_back({cell, 0, blockReaders.size()});
+    stack.push_back({cell, 0, static_cast<uint32_t>(blockReaders.size())});
     ForEachBlockReader(*cell, [&](Cell* reader) { blockReaders.push_back(reader); });
   };
   for (Cell* root : roots) {

@@ -124,13 +124,14 @@ Block RangeNode::GetWalkedBlock() const {
 }
 
 void RangeNode::Reset() {
-  walk_.emplace(*sheet_, GetWalkedBlock());
-  next_ = walk_->Next();
+  Block block = GetWalkedBlock();
+  walk_ = ExistingCells(block);
+  next_ = walk_.Next(*sheet_, block);
 }
 
 Cell* RangeNode::Next() {
   Cell* cell = next_;
-  if (cell) next_ = walk_->Next();
+  if (cell) next_ = walk_.Next(*sheet_, GetWalkedBlock());
   return cell;
 }
 

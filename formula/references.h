@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -95,7 +94,7 @@ class RangeNode : public ExprNode {
  private:
   Sheet* sheet_;
   Corner first_, last_;
-  std::optional<ExistingCells> walk_;
+  ExistingCells walk_;
   Cell* next_ = nullptr;
   std::unique_ptr<CellRange> block_;
 };

@@ -5,30 +5,21 @@
 
 namespace tablyx {
 
-ExistingCells::ExistingCells(const Sheet& sheet, const Block& block)
-    : sheet_(&sheet), block_(block), row_(block.firstRow), column_(block.firstColumn) {
-  if (block_.IsEmpty()) row_ = int64_t{block_.lastRow} + 1;
-}
+ExistingCells::ExistingCells(const Block& block)
+    : row_(block.IsEmpty() ? kOver : block.firstRow), column_(block.firstColumn) {}
 
-bool ExistingCells::NextRow() {
-  if (row_ > block_.lastRow) return false;
-  int32_t row = static_cast<int32_t>(row_);
-  rowRecord_ = sheet_->FindRowFrom(row, block_.lastRow);
-  if (!rowRecord_) {
-    row_ = int64_t{block_.lastRow} + 1;
-    return false;
-  }
-  row_ = row;
-  column_ = block_.firstColumn;
-  return true;
-}
-
-Cell* ExistingCells::Next() {
-  while (row_ <= block_.lastRow) {
-    if (!rowRecord_ && !NextRow()) return nullptr;
-    if (column_ <= block_.lastColumn) {
+Cell* ExistingCells::Next(const Sheet& sheet, const Block& block) {
+  while (row_ <= block.lastRow) {
+    if (!rowRecord_) {
+      int32_t row = static_cast<int32_t>(row_);
+      rowRecord_ = sheet.FindRowFrom(row, block.lastRow);
+      if (!rowRecord_) break;
+      row_ = row;
+      column_ = block.firstColumn;
+    }
+    if (column_ <= block.lastColumn) {
       int32_t column = static_cast<int32_t>(column_);
-      if (Cell* cell = rowRecord_->FindCellFrom(column, block_.lastColumn)) {
+      if (Cell* cell = rowRecord_->FindCellFrom(column, block.lastColumn)) {
         column_ = int64_t{column} + 1;
         return cell;
       }
@@ -36,6 +27,7 @@ Cell* ExistingCells::Next() {
     rowRecord_ = nullptr;
     ++row_;
   }
+  row_ = kOver;
   return nullptr;
 }
 

@@ -25,23 +25,24 @@ struct Block {
   friend bool operator==(const Block&, const Block&) = default;
 };
 
-// The cells of a block that exist, row by row and left to right. It creates
-// nothing, and costs the existing rows and cells it passes, not the area:
-// every cell it skips holds the empty value. Cells made while it walks may
-// or may not be met.
+// A walk over the cells of a block that exist, row by row and left to right.
+// It creates nothing, and costs the existing rows and cells it passes, not
+// the area: every cell it skips holds the empty value. Cells made while it
+// walks may or may not be met. It keeps only its position, so that a formula
+// node can hold one cheaply: each step is given the sheet and block again.
 class ExistingCells {
  public:
-  ExistingCells(const Sheet& sheet, const Block& block);
+  // A walk that is over.
+  ExistingCells() = default;
+  // A walk before the block's first cell.
+  explicit ExistingCells(const Block& block);
   // The next existing cell, or none at the end.
-  Cell* Next();
+  Cell* Next(const Sheet& sheet, const Block& block);
 
  private:
-  bool NextRow();
-
-  const Sheet* sheet_;
-  Block block_;
-  int64_t row_;     // the row being walked; past lastRow at the end
-  int64_t column_;  // the next column to look at in that row
+  static constexpr int64_t kOver = INT64_MAX;
+  int64_t row_ = kOver;  // the row being walked, kOver at the end
+  int64_t column_ = 0;   // the next column to look at in that row
   Row* rowRecord_ = nullptr;
 };
 
