@@ -13,13 +13,19 @@ namespace {
 // without recursing per level: a formula may nest hundreds deep.
 template <class OnReference, class OnRange>
 void ForEachRead(ExprNode& tree, OnReference&& onReference, OnRange&& onRange) {
-  std::vector<ExprNode*> stack{&tree};
-  while (!stack.empty()) {
+  // A load registers formula after formula: they share one stack, each using
+  // the part above where it began.
+  thread_local std::vector<ExprNode*> stack;
+  const size_t bottom = stack.size();
+  stack.push_back(&tree);
+  while (stack.size() > bottom) {
     ExprNode* node = stack.back();
     stack.pop_back();
-    if (auto* reference = dynamic_cast<ReferenceNode*>(node)) onReference(reference->GetCell());
-    else if (auto* range = dynamic_cast<RangeNode*>(node)) onRange(range->GetWalkedBlock());
-    else node->ForEachOperand([&](ExprNode& operand) { stack.push_back(&operand); });
+    switch (node->GetKind()) {
+      case ExprNode::Kind::Reference: onReference(static_cast<ReferenceNode*>(node)->GetCell()); break;
+      case ExprNode::Kind::Range: onRange(static_cast<RangeNode*>(node)->GetWalkedBlock()); break;
+      case ExprNode::Kind::Other: node->ForEachOperand([&](ExprNode& operand) { stack.push_back(&operand); });
+    }
   }
 }
 

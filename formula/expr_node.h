@@ -33,6 +33,10 @@ class ExprNode {
   // Calls f on each node directly under this one: what the dependency
   // bookkeeping uses to find the references and ranges of a tree.
   virtual void ForEachOperand(const std::function<void(ExprNode&)>&) {}
+  // Whether the node names cells, told without a cast on the paths that ask
+  // for every node of every formula.
+  enum class Kind { Other, Reference, Range };
+  virtual Kind GetKind() const { return Kind::Other; }
 };
 
 }  // namespace tablyx

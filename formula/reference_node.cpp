@@ -160,7 +160,7 @@ std::unique_ptr<ExprNode> RangeNode::Shift(int32_t columns, int32_t rows) const 
   return std::make_unique<RangeNode>(*sheet_, moved(first_), moved(last_));
 }
 
-bool IsRangeNode(const ExprNode& node) { return dynamic_cast<const RangeNode*>(&node) != nullptr; }
-bool IsReferenceNode(const ExprNode& node) { return dynamic_cast<const ReferenceNode*>(&node) != nullptr; }
+bool IsRangeNode(const ExprNode& node) { return node.GetKind() == ExprNode::Kind::Range; }
+bool IsReferenceNode(const ExprNode& node) { return node.GetKind() == ExprNode::Kind::Reference; }
 
 }  // namespace tablyx

@@ -37,6 +37,7 @@ class ReferenceNode : public ExprNode {
   // past the 32-bit limit) stops at its edge.
   std::unique_ptr<ExprNode> Shift(int32_t columns, int32_t rows) const override;
   Cell* NextValueCell() override { return Next(); }
+  Kind GetKind() const override { return Kind::Reference; }
 
   // The referenced cell, created when missing.
   Cell& GetCell();
@@ -78,6 +79,7 @@ class RangeNode : public ExprNode {
   void AppendText(std::string& out, Language language) const override;
   std::unique_ptr<ExprNode> Shift(int32_t columns, int32_t rows) const override;
   Cell* NextValueCell() override { return Next(); }
+  Kind GetKind() const override { return Kind::Range; }
 
   // The block from the first to the last corner, made once.
   CellRange& GetCellRange();
