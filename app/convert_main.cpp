@@ -1,14 +1,18 @@
 // tablyx-convert [--sheet N] INPUT OUTPUT: converts between the file formats
 // of Tablyx without a window. The formats follow the file name extensions.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "io/file_error.h"
 #include "io/text/csv_tsv.h"
 #include "io/xlsx/xlsx_reader.h"
 #include "io/xlsx/xlsx_writer.h"
@@ -73,7 +77,7 @@ std::optional<Format> FormatOf(std::string_view path) {
   return std::nullopt;
 }
 
-std::unique_ptr<Workbook> Load(Format format, const std::string& path, std::string* error) {
+std::unique_ptr<Workbook> LoadAs(Format format, const std::string& path, std::string* error) {
   switch (format) {
     case Format::Csv: return tablyx::LoadCsv(nullptr, path, error);
     case Format::Tsv: return tablyx::LoadTsv(nullptr, path, error);
@@ -82,14 +86,37 @@ std::unique_ptr<Workbook> Load(Format format, const std::string& path, std::stri
   return nullptr;
 }
 
+// The readers tell running out of memory themselves; this is the last line,
+// so that the user never sees "terminate called" instead of a message.
+std::unique_ptr<Workbook> Load(Format format, const std::string& path, std::string* error) {
+  try {
+    return LoadAs(format, path, error);
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  *error = tablyx::ReadErrorMessage(path, ENOMEM);
+  return nullptr;
+}
+
 // Text formats hold one sheet; a workbook file holds all of them.
-bool Save(Format format, const Workbook& workbook, const Sheet& sheet, const std::string& path,
-          std::string* error) {
+bool SaveAs(Format format, const Workbook& workbook, const Sheet& sheet, const std::string& path,
+            std::string* error) {
   switch (format) {
     case Format::Csv: return tablyx::SaveCsv(sheet, path, error);
     case Format::Tsv: return tablyx::SaveTsv(sheet, path, error);
     case Format::Xlsx: return tablyx::SaveXlsx(workbook, path, error);
   }
+  return false;
+}
+
+bool Save(Format format, const Workbook& workbook, const Sheet& sheet, const std::string& path,
+          std::string* error) {
+  try {
+    return SaveAs(format, workbook, sheet, path, error);
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  *error = tablyx::WriteErrorMessage(path, ENOMEM);
   return false;
 }
 

@@ -11,7 +11,7 @@ BlockSum SumBlock(const Sheet& sheet, Block block) {
   BlockSum result;
   result.count = (std::llabs(int64_t{block.lastColumn} - block.firstColumn) + 1) *
                  (std::llabs(int64_t{block.lastRow} - block.firstRow) + 1);
-  for (const Cell* cell : ExistingCells(sheet, block)) result.sum += cell->GetValue()->GetNumber();
+  for (const Cell* cell : CollectExistingCells(sheet, block)) result.sum += cell->GetValue()->GetNumber();
   return result;
 }
 

@@ -14,7 +14,7 @@ void SetCellContent(Cell& cell, std::string_view text) { cell.SetContent(text); 
 
 void ClearCells(Sheet& sheet, Block block) {
   // Collected first: clearing recalculates formulas, and their range walks may create cells.
-  const std::vector<Cell*> cells = ExistingCells(sheet, block);
+  const std::vector<Cell*> cells = CollectExistingCells(sheet, block);
   if (cells.empty()) return;
   EditBatch batch(sheet);
   for (Cell* cell : cells) cell->SetContent("");

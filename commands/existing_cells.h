@@ -1,21 +1,19 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
+
+#include "model/block.h"
 
 namespace tablyx {
 
-class Cell;
 class Sheet;
 
-// A block of cells by its corners, in either order.
-struct Block {
-  int32_t firstColumn = 0, firstRow = 1, lastColumn = 0, lastRow = 1;
-};
+// A block whose corners may come in either order, as a drag makes them.
+Block OrderedBlock(Block block);
 
 // The cells of a block that exist, row by row, without creating any. A
 // selection of whole columns covers millions of positions but few cells, so
 // only existing rows and cells are visited.
-std::vector<Cell*> ExistingCells(const Sheet& sheet, Block block);
+std::vector<Cell*> CollectExistingCells(const Sheet& sheet, Block block);
 
 }  // namespace tablyx

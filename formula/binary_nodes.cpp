@@ -39,6 +39,11 @@ Cell* BinaryNode::NextValueCell() {
   return valueCell_.get();
 }
 
+void BinaryNode::ForEachOperand(const std::function<void(ExprNode&)>& f) {
+  f(*left_);
+  f(*right_);
+}
+
 std::string BinaryNode::ToText(Language language) const {
   std::string out;
   AppendText(out, language);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "formula/function_table.h"
 #include "formula/nodes.h"
 #include "formula/references.h"
+#include "model/block.h"
 #include "model/row.h"
 #include "model/sheet.h"
 
@@ -33,57 +35,75 @@ int32_t RoundedInt32(double x) {
   return static_cast<int32_t>(std::clamp(Rounded(x), -kMaxIndex - 1, kMaxIndex));
 }
 
-// The cell at a computed position, created when missing; none when the
-// position lies off the sheet.
-Cell* CellAt(Sheet& sheet, double row, double column) {
+// The value at a computed position, without making a cell there; none when
+// the position lies off the sheet.
+ValuePtr ValueAt(Sheet& sheet, double row, double column) {
   row = Rounded(row);
   column = Rounded(column);
   if (!(row >= 1 && row <= kMaxIndex && column >= 0 && column <= kMaxIndex)) return nullptr;
-  return &sheet.GetRow(static_cast<int32_t>(row)).GetCell(static_cast<int32_t>(column));
+  Cell* cell = sheet.FindCell(static_cast<int32_t>(column), static_cast<int32_t>(row));
+  return cell ? cell->GetValue() : EmptyValue();
 }
 
-// The sum of the numbers of the list's cells and their count.
-std::pair<double, int64_t> SumList(FunctionNode& call) {
-  auto& list = static_cast<ListNode&>(call.GetArgument(0));
-  double sum = 0;
+// Calls f(value) for every value a list gives, in order: each cell of a
+// range (missing cells as the empty value), the value of any other item.
+// Returns how many values there were. A range is read through the cells that
+// exist; its missing cells add nothing to a sum but count.
+template <class F>
+int64_t ForEachListValue(ListNode& list, F&& f) {
   int64_t count = 0;
-  list.ResetValues();
-  while (list.HasNext()) {
-    Cell* cell = list.NextValueCell();
-    if (!cell) break;
-    sum += cell->GetValue()->GetNumber();
-    ++count;
+  for (size_t i = 0; i < list.GetCount(); ++i) {
+    ExprNode& item = list.GetItem(i);
+    if (IsRangeNode(item)) {
+      auto& range = static_cast<RangeNode&>(item);
+      Block block = range.GetWalkedBlock();
+      ExistingCells cells(block);
+      while (Cell* cell = cells.Next(range.GetSheet(), block)) f(*cell->GetValue());
+      count += block.GetCellCount();
+    } else {
+      ValuePtr value = item.Evaluate();
+      f(value ? *value : *EmptyValue());
+      ++count;
+    }
   }
+  return count;
+}
+
+// The sum of the numbers of the list's values and their count.
+std::pair<double, int64_t> SumList(FunctionNode& call) {
+  double sum = 0;
+  int64_t count =
+      ForEachListValue(static_cast<ListNode&>(call.GetArgument(0)), [&](const Value& value) { sum += value.GetNumber(); });
   return {sum, count};
 }
 
-// The extent of the cells an "r" argument walks, in rows or columns; the
-// first cell is taken without asking whether there is one.
+// The position of the first cell an "r" or "c" argument walks: a range's
+// first corner, whether or not its walk passes any cell.
+std::optional<std::pair<int32_t, int32_t>> FirstPosition(FunctionNode& call) {
+  ExprNode& node = call.GetArgument(0);
+  if (IsRangeNode(node)) {
+    const RangeNode::Corner& first = static_cast<RangeNode&>(node).GetFirst();
+    return std::pair{first.column, first.row};
+  }
+  if (IsReferenceNode(node)) {
+    auto& reference = static_cast<ReferenceNode&>(node);
+    return std::pair{reference.GetColumn(), reference.GetRow()};
+  }
+  node.Reset();
+  Cell* cell = node.Next();
+  if (!cell) return std::nullopt;
+  return std::pair{cell->GetColumn(), cell->GetRow()};
+}
+
+// The extent of an "r" argument in rows or columns: that of the positions its
+// walk passes, at least the first corner.
 ValuePtr Extent(FunctionNode& call, bool columns) {
   ExprNode& node = call.GetArgument(0);
-  node.Reset();
-  Cell* first = node.Next();
-  if (!first) return MakeNumber(0);
-  auto coordinate = [columns](const Cell& cell) -> int64_t { return columns ? cell.GetColumn() : cell.GetRow(); };
-  int64_t low = coordinate(*first), high = low;
-  while (node.HasNext()) {
-    Cell* cell = node.Next();
-    if (!cell) break;
-    low = std::min(low, coordinate(*cell));
-    high = std::max(high, coordinate(*cell));
-  }
-  return MakeNumber(static_cast<double>(high - low + 1));
-}
-
-Cell* FirstCell(FunctionNode& call) {
-  ExprNode& node = call.GetArgument(0);
-  node.Reset();
-  return node.Next();
-}
-
-ValuePtr ValueAt(Sheet& sheet, double row, double column) {
-  Cell* cell = CellAt(sheet, row, column);
-  return cell ? cell->GetValue() : nullptr;
+  if (!IsRangeNode(node)) return FirstPosition(call) ? MakeNumber(1) : MakeNumber(0);
+  Block block = static_cast<RangeNode&>(node).GetWalkedBlock();
+  if (block.IsEmpty()) return MakeNumber(1);
+  int64_t extent = columns ? int64_t{block.lastColumn} - block.firstColumn : int64_t{block.lastRow} - block.firstRow;
+  return MakeNumber(static_cast<double>(extent + 1));
 }
 
 }  // namespace
@@ -125,15 +145,19 @@ ValuePtr Durchschnitt(FunctionNode& call) {
 
 ValuePtr Zaehlenwenn(FunctionNode& call) {
   ExprNode& range = call.GetArgument(0);
-  range.Reset();
   ValuePtr criterion = ArgumentValue(call, 1);
   std::string_view text = criterion->GetText();
-  int64_t count = 0;
+  int64_t count = 0, existing = 0;
+  range.Reset();
   while (range.HasNext()) {
     Cell* cell = range.NextValueCell();
     if (!cell) break;
+    ++existing;
     if (cell->GetValue()->GetText() == text) ++count;
   }
+  // The cells a range's walk skips do not exist and hold the empty value.
+  if (IsRangeNode(range) && text == EmptyValue()->GetText())
+    count += static_cast<RangeNode&>(range).GetWalkedBlock().GetCellCount() - existing;
   return MakeNumber(static_cast<double>(count));
 }
 
@@ -172,13 +196,13 @@ ValuePtr Spalten(FunctionNode& call) { return Extent(call, true); }
 ValuePtr Zeilen(FunctionNode& call) { return Extent(call, false); }
 
 ValuePtr Spalte(FunctionNode& call) {
-  Cell* cell = FirstCell(call);
-  return cell ? MakeNumber(cell->GetColumn() + 1.0) : nullptr;
+  auto first = FirstPosition(call);
+  return first ? MakeNumber(first->first + 1.0) : nullptr;
 }
 
 ValuePtr Zeile(FunctionNode& call) {
-  Cell* cell = FirstCell(call);
-  return cell ? MakeNumber(cell->GetRow()) : nullptr;
+  auto first = FirstPosition(call);
+  return first ? MakeNumber(first->second) : nullptr;
 }
 
 ValuePtr Indirekt(FunctionNode& call) {
@@ -188,12 +212,35 @@ ValuePtr Indirekt(FunctionNode& call) {
 }
 
 ValuePtr Index(FunctionNode& call) {
-  Cell* first = FirstCell(call);
+  auto first = FirstPosition(call);
   double row = ArgumentNumber(call, 1);
   double column = ArgumentNumber(call, 2);
   if (!first) return nullptr;
-  return ValueAt(call.GetSheet(), first->GetRow() + row - 1, first->GetColumn() + column - 1);
+  return ValueAt(call.GetSheet(), first->second + row - 1, first->first + column - 1);
 }
+
+namespace {
+
+// The first position along a line of one row or one column whose value has
+// the key's text. Missing cells hold the empty value, so only an empty key
+// can stop at one, and then at the first of them.
+std::optional<int64_t> FindInLine(const Sheet& sheet, const Block& line, std::string_view key, bool horizontal) {
+  bool emptyKey = key == EmptyValue()->GetText();
+  auto along = [horizontal](const Cell& cell) -> int64_t { return horizontal ? cell.GetColumn() : cell.GetRow(); };
+  int64_t at = horizontal ? line.firstColumn : line.firstRow;
+  int64_t end = horizontal ? line.lastColumn : line.lastRow;
+  ExistingCells cells(line);
+  while (Cell* cell = cells.Next(sheet, line)) {
+    int64_t position = along(*cell);
+    if (emptyKey && position > at) return at;
+    if (cell->GetValue()->GetText() == key) return position;
+    at = position + 1;
+  }
+  if (emptyKey && at <= end && !line.IsEmpty()) return at;
+  return std::nullopt;
+}
+
+}  // namespace
 
 // WVERWEIS searches the first row of the block left to right, SVERWEIS the
 // first column top down; the offset counts across the other direction.
@@ -205,16 +252,12 @@ ValuePtr Lookup(FunctionNode& call, bool horizontal) {
   CellRange& block = static_cast<RangeNode&>(table).GetCellRange();
   Sheet& sheet = call.GetSheet();
   int32_t firstRow = block.GetFirstRow(), firstColumn = block.GetFirstColumn();
-  int64_t first = horizontal ? firstColumn : firstRow;
-  int64_t last = horizontal ? block.GetLastColumn() : block.GetLastRow();
-  for (int64_t at = first; at <= last; ++at) {
-    int32_t row = horizontal ? firstRow : static_cast<int32_t>(at);
-    int32_t column = horizontal ? static_cast<int32_t>(at) : firstColumn;
-    if (sheet.GetRow(row).GetCell(column).GetValue()->GetText() != key->GetText()) continue;
-    return horizontal ? ValueAt(sheet, firstRow + offset - 1, static_cast<double>(at))
-                      : ValueAt(sheet, static_cast<double>(at), firstColumn + offset - 1);
-  }
-  return nullptr;
+  Block line = horizontal ? Block{firstColumn, firstRow, block.GetLastColumn(), firstRow}
+                          : Block{firstColumn, firstRow, firstColumn, block.GetLastRow()};
+  std::optional<int64_t> found = FindInLine(sheet, line, key->GetText(), horizontal);
+  if (!found) return nullptr;
+  double at = static_cast<double>(*found);
+  return horizontal ? ValueAt(sheet, firstRow + offset - 1, at) : ValueAt(sheet, at, firstColumn + offset - 1);
 }
 
 ValuePtr Wverweis(FunctionNode& call) { return Lookup(call, true); }

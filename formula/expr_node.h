@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,13 @@ class ExprNode {
   // An independent copy with every relative reference moved.
   virtual std::unique_ptr<ExprNode> Shift(int32_t columns, int32_t rows) const = 0;
   virtual Cell* NextValueCell() = 0;
+  // Calls f on each node directly under this one: what the dependency
+  // bookkeeping uses to find the references and ranges of a tree.
+  virtual void ForEachOperand(const std::function<void(ExprNode&)>&) {}
+  // Whether the node names cells, told without a cast on the paths that ask
+  // for every node of every formula.
+  enum class Kind { Other, Reference, Range };
+  virtual Kind GetKind() const { return Kind::Other; }
 };
 
 }  // namespace tablyx

@@ -26,6 +26,10 @@ Cell* FunctionNode::NextValueCell() {
   return valueCell_.get();
 }
 
+void FunctionNode::ForEachOperand(const std::function<void(ExprNode&)>& f) {
+  for (auto& argument : arguments_) f(*argument);
+}
+
 std::string FunctionNode::ToText(Language language) const {
   std::string out;
   AppendText(out, language);

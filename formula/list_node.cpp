@@ -41,6 +41,10 @@ Cell* ListNode::NextValueCell() {
   return item.node->NextValueCell();
 }
 
+void ListNode::ForEachOperand(const std::function<void(ExprNode&)>& f) {
+  for (auto& item : items_) f(*item.node);
+}
+
 std::string ListNode::ToText(Language language) const {
   std::string out;
   AppendText(out, language);

@@ -47,6 +47,7 @@ class BinaryNode : public ExprNode {
   void Reset() override;
   std::string ToText(Language language) const override;
   Cell* NextValueCell() override;
+  void ForEachOperand(const std::function<void(ExprNode&)>& f) override;
 
   std::string_view GetOperator() const { return std::string_view(&operator_, 1); }
   ExprNode* GetLeft() const { return left_.get(); }
@@ -95,6 +96,7 @@ class FunctionNode : public ExprNode {
   void AppendText(std::string& out, Language language) const override;
   std::unique_ptr<ExprNode> Shift(int32_t columns, int32_t rows) const override;
   Cell* NextValueCell() override;
+  void ForEachOperand(const std::function<void(ExprNode&)>& f) override;
 
   const FunctionDef& GetDef() const { return *def_; }
   Sheet& GetSheet() const { return *sheet_; }
@@ -125,6 +127,7 @@ class ListNode : public ExprNode {
   void AppendText(std::string& out, Language language) const override;
   std::unique_ptr<ExprNode> Shift(int32_t columns, int32_t rows) const override;
   Cell* NextValueCell() override;
+  void ForEachOperand(const std::function<void(ExprNode&)>& f) override;
 
   // Starts the value walk.
   void ResetValues();

@@ -1,10 +1,12 @@
 #include "formula/recalculation.h"
 
 #include <algorithm>
+#include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "formula/dependencies.h"
 #include "formula/expr_node.h"
 #include "formula/parser.h"
 #include "formula/value.h"
@@ -22,8 +24,9 @@ uint32_t NewMark() {
   return counter;
 }
 
-// Calls f(cell) for every cell of the sheet the formula reads. The detached
-// cells of literals never change, so they take no part in the graph.
+// Calls f(cell) for every existing cell of the sheet the formula reads. The
+// detached cells of literals never change, so they take no part in the graph,
+// and a cell that does not exist has no formula and so no path onwards.
 template <class F>
 void ForEachReadCell(ExprNode& tree, F&& f) {
   tree.Reset();
@@ -63,25 +66,30 @@ int ReachesFrom(ExprNode& tree, const Cell& target, Follow&& follow, size_t* bud
 }
 
 // Whether cell reaches one of the cells its new formula reads, following the
-// dependants lists; -1 when that takes more than budget steps. The lists hold
-// every formula edge except those of refused formulas, so the answer counts
-// only while the sheet has none.
+// dependants lists and the range index; -1 when that takes more than budget
+// steps. Those hold every formula edge except those of refused formulas, so
+// the answer counts only while the sheet has none.
 int ReachesReadCells(Cell& cell, size_t budget) {
   uint32_t mark = NewMark();
   std::vector<Cell*> stack{&cell};
   cell.mark = mark;
-  while (!stack.empty()) {
-    Cell* top = stack.back();
-    stack.pop_back();
-    for (const auto& [dependant, count] : top->GetDependants()) {
-      if (dependant->mark == mark) continue;
-      if (dependant->state & Cell::kStored) return 1;
-      if (budget-- == 0) return -1;
+  int found = 0;
+  auto visit = [&](Cell* dependant) {
+    if (found || dependant->mark == mark) return;
+    if (dependant->state & Cell::kStored) found = 1;
+    else if (budget-- == 0) found = -1;
+    else {
       dependant->mark = mark;
       stack.push_back(dependant);
     }
+  };
+  while (!stack.empty() && !found) {
+    Cell* top = stack.back();
+    stack.pop_back();
+    for (const auto& [dependant, count] : top->GetDependants()) visit(dependant);
+    ForEachBlockReader(*top, visit);
   }
-  return 0;
+  return found;
 }
 
 // Whether the cell's stored formula closes a cycle. The search runs from both
@@ -118,40 +126,50 @@ void MarkRefused(Cell& cell) {
 }
 
 void Register(Cell& cell) {
-  ForEachReadCell(*cell.GetFormula(), [&](Cell& read) { read.AddDependant(&cell); });
+  RegisterReads(cell);
   cell.state |= Cell::kRegistered;
 }
 
 void Unregister(Cell& cell) {
   if (cell.state & Cell::kRegistered) {
-    ForEachReadCell(*cell.GetFormula(), [&](Cell& read) { read.RemoveDependant(&cell); });
+    UnregisterReads(cell);
     cell.state &= ~Cell::kRegistered;
   }
 }
 
-// Every cell reachable from the roots through the dependants lists, ordered
-// so that each comes after all cells it reads among them.
+// Every cell reachable from the roots through the dependants lists and the
+// range index, ordered so that each comes after all cells it reads among them.
 std::vector<Cell*> DependencyOrder(const std::vector<Cell*>& roots) {
+  struct Frame {
+    Cell* cell;
+    uint32_t next;         // into the cell's dependants list, then on into its block readers
+    uint32_t readersFrom;  // where its block readers start in blockReaders
+  };
   uint32_t mark = NewMark();
   std::vector<Cell*> order;
-  std::vector<std::pair<Cell*, size_t>> stack;
+  std::vector<Frame> stack;
+  std::vector<Cell*> blockReaders;  // those of every frame on the stack, in stack order
+  auto push = [&](Cell* cell) {
+    cell->mark = mark;
+    stack.push_back({cell, 0, static_cast<uint32_t>(blockReaders.size())});
+    ForEachBlockReader(*cell, [&](Cell* reader) { blockReaders.push_back(reader); });
+  };
   for (Cell* root : roots) {
     if (root->mark == mark) continue;
-    root->mark = mark;
-    stack.emplace_back(root, 0);
+    push(root);
     while (!stack.empty()) {
-      auto& [cell, next] = stack.back();
-      const DependantList& dependants = cell->GetDependants();
+      Frame& frame = stack.back();
+      const DependantList& dependants = frame.cell->GetDependants();
       const auto* entries = dependants.begin();
       size_t count = dependants.end() - entries;
-      if (next < count) {
-        Cell* dependant = entries[next++].first;
-        if (dependant->mark != mark) {
-          dependant->mark = mark;
-          stack.emplace_back(dependant, 0);
-        }
+      size_t readers = blockReaders.size() - frame.readersFrom;
+      if (frame.next < count + readers) {
+        size_t next = frame.next++;
+        Cell* dependant = next < count ? entries[next].first : blockReaders[frame.readersFrom + next - count];
+        if (dependant->mark != mark) push(dependant);
       } else {
-        order.push_back(cell);
+        order.push_back(frame.cell);
+        blockReaders.resize(frame.readersFrom);
         stack.pop_back();
       }
     }
@@ -171,7 +189,7 @@ void Evaluate(Cell& cell) {
 
 // Brings the dependants of root up to date: each once, after what it reads.
 void Propagate(Cell& root) {
-  if (root.GetDependants().Empty()) return;
+  if (!HasReaders(root)) return;
   for (Cell* cell : DependencyOrder({&root})) {
     if (cell == &root) continue;
     if (cell->HasFormula()) Evaluate(*cell);
@@ -235,7 +253,7 @@ void ContentChanged(Cell& cell, EditBatch* batch) {
   if (!batch) Propagate(cell);
   // A batch needs to hear only of what must be computed or pushed on; a load
   // of plain values costs it nothing.
-  else if ((cell.state & Cell::kPending) || !cell.GetDependants().Empty()) batch->Record(cell);
+  else if ((cell.state & Cell::kPending) || HasReaders(cell)) batch->Record(cell);
 }
 
 }  // namespace
@@ -289,12 +307,19 @@ void EvaluateDeferred(Cell& cell) {
   --deferredDepth;
 }
 
-EditBatch::EditBatch(Sheet& sheet) : sheet_(&sheet) {
+EditBatch::EditBatch(Sheet& sheet) : sheet_(&sheet), uncaught_(std::uncaught_exceptions()) {
   if (sheet.GetBatch()) finished_ = true;  // an outer batch on the sheet takes the changes
   else sheet.SetBatch(this);
 }
 
-EditBatch::~EditBatch() { Finish(); }
+EditBatch::~EditBatch() {
+  if (std::uncaught_exceptions() <= uncaught_) {
+    Finish();
+  } else if (!finished_) {
+    finished_ = true;
+    sheet_->SetBatch(nullptr);
+  }
+}
 
 ValuePtr EditBatch::ValueOf(std::string_view text) {
   constexpr size_t kSlots = 4096;
@@ -355,7 +380,7 @@ void EditBatch::Finish() {
 
   std::vector<Cell*> roots;
   for (Cell* cell : changed)
-    if ((cell->state & Cell::kPending) || !cell->GetDependants().Empty()) roots.push_back(cell);
+    if ((cell->state & Cell::kPending) || HasReaders(*cell)) roots.push_back(cell);
   std::vector<Cell*> order = DependencyOrder(roots);
   for (Cell* cell : order)
     if (cell->HasFormula() && !(cell->state & Cell::kRefused)) cell->state |= Cell::kPending;

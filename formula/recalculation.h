@@ -35,6 +35,9 @@ void EvaluateDeferred(Cell& cell);
 class EditBatch {
  public:
   explicit EditBatch(Sheet& sheet);
+  // Finishes the batch, except while an exception unwinds: then the pending
+  // cells are left to be computed when read, since the work of finishing
+  // could throw again (a load that ran out of memory) and end the program.
   ~EditBatch();
   EditBatch(const EditBatch&) = delete;
   EditBatch& operator=(const EditBatch&) = delete;
@@ -54,6 +57,7 @@ class EditBatch {
   std::vector<Cell*> changed_;
   std::vector<ValuePtr> recentValues_;
   bool finished_ = false;
+  int uncaught_;  // exceptions in flight when the batch began
 };
 
 }  // namespace tablyx

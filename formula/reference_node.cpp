@@ -14,14 +14,6 @@
 namespace tablyx {
 
 namespace {
-int64_t rangeCellLimit = kMaxRangeCells;
-}  // namespace
-
-int64_t RangeCellLimit() { return rangeCellLimit; }
-void SetRangeCellLimit(int64_t cells) { rangeCellLimit = cells; }
-
-
-namespace {
 
 constexpr int64_t kMaxIndex = std::numeric_limits<int32_t>::max();
 
@@ -127,20 +119,19 @@ int64_t RangeNode::GetBlockSize() const {
   return cells > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(cells);
 }
 
+Block RangeNode::GetWalkedBlock() const {
+  return Block{first_.column, first_.row, std::max(first_.column, last_.column), last_.row};
+}
+
 void RangeNode::Reset() {
-  walkColumn_ = first_.column;
-  walkRow_ = first_.row;
+  Block block = GetWalkedBlock();
+  walk_ = ExistingCells(block);
+  next_ = walk_.Next(*sheet_, block);
 }
 
 Cell* RangeNode::Next() {
-  if (walkRow_ > kMaxIndex) return nullptr;
-  if (!walkRowRecord_ || walkRowRecord_->GetIndex() != walkRow_)
-    walkRowRecord_ = &sheet_->GetRow(static_cast<int32_t>(walkRow_));
-  Cell* cell = &walkRowRecord_->GetCell(static_cast<int32_t>(walkColumn_));
-  if (++walkColumn_ > last_.column) {
-    walkColumn_ = first_.column;
-    ++walkRow_;
-  }
+  Cell* cell = next_;
+  if (cell) next_ = walk_.Next(*sheet_, GetWalkedBlock());
   return cell;
 }
 
@@ -169,7 +160,7 @@ std::unique_ptr<ExprNode> RangeNode::Shift(int32_t columns, int32_t rows) const 
   return std::make_unique<RangeNode>(*sheet_, moved(first_), moved(last_));
 }
 
-bool IsRangeNode(const ExprNode& node) { return dynamic_cast<const RangeNode*>(&node) != nullptr; }
-bool IsReferenceNode(const ExprNode& node) { return dynamic_cast<const ReferenceNode*>(&node) != nullptr; }
+bool IsRangeNode(const ExprNode& node) { return node.GetKind() == ExprNode::Kind::Range; }
+bool IsReferenceNode(const ExprNode& node) { return node.GetKind() == ExprNode::Kind::Reference; }
 
 }  // namespace tablyx

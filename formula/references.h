@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "formula/expr_node.h"
+#include "model/block.h"
 #include "model/range.h"
 
 namespace tablyx {
@@ -14,13 +15,11 @@ class Cell;
 class Sheet;
 
 // A block larger than this many cells is refused, and so is a formula whose
-// blocks together are larger: walking them would create every one of their
-// cells.
+// blocks together are larger.
 inline constexpr int64_t kMaxRangeCells = int64_t{1} << 22;
-// The limit in force: kMaxRangeCells, unless a harness that runs many inputs
-// a second (the fuzzers) lowers it to keep each run small.
-int64_t RangeCellLimit();
-void SetRangeCellLimit(int64_t cells);
+// The limit in force, the same for every caller: the fuzzers run with it too,
+// so that what a large block costs stays visible to them.
+inline int64_t RangeCellLimit() { return kMaxRangeCells; }
 
 // One cell of the formula's sheet in A1 notation, "$" marking the absolute parts.
 class ReferenceNode : public ExprNode {
@@ -38,6 +37,7 @@ class ReferenceNode : public ExprNode {
   // past the 32-bit limit) stops at its edge.
   std::unique_ptr<ExprNode> Shift(int32_t columns, int32_t rows) const override;
   Cell* NextValueCell() override { return Next(); }
+  Kind GetKind() const override { return Kind::Reference; }
 
   // The referenced cell, created when missing.
   Cell& GetCell();
@@ -56,8 +56,10 @@ class ReferenceNode : public ExprNode {
   bool pending_ = false;
 };
 
-// A block of cells given by two corners as written; it has no value and is
-// walked row by row.
+// A block of cells given by two corners as written; it has no value. Its walk
+// gives the cells of the block that exist, row by row, and makes none: a
+// missing cell holds the empty value, so whoever needs every position (an
+// average counts them all) takes the number from GetWalkedBlock.
 class RangeNode : public ExprNode {
  public:
   struct Corner {
@@ -70,13 +72,14 @@ class RangeNode : public ExprNode {
   ~RangeNode() override;
 
   ValuePtr Evaluate() override { return nullptr; }
-  bool HasNext() override { return walkRow_ <= last_.row; }
+  bool HasNext() override { return next_ != nullptr; }
   Cell* Next() override;
   void Reset() override;
   std::string ToText(Language language) const override;
   void AppendText(std::string& out, Language language) const override;
   std::unique_ptr<ExprNode> Shift(int32_t columns, int32_t rows) const override;
   Cell* NextValueCell() override { return Next(); }
+  Kind GetKind() const override { return Kind::Range; }
 
   // The block from the first to the last corner, made once.
   CellRange& GetCellRange();
@@ -85,13 +88,16 @@ class RangeNode : public ExprNode {
   const Corner& GetLast() const { return last_; }
   // The number of cells of the rectangle the corners span, in any order.
   int64_t GetBlockSize() const;
+  // The positions the walk passes: the rows from the first corner's down to
+  // the last corner's (none when that lies above), the columns from the first
+  // corner's to the last corner's (only the first when that lies left of it).
+  Block GetWalkedBlock() const;
 
  private:
   Sheet* sheet_;
   Corner first_, last_;
-  int64_t walkColumn_ = 0;
-  int64_t walkRow_ = INT64_MAX;
-  Row* walkRowRecord_ = nullptr;
+  ExistingCells walk_;
+  Cell* next_ = nullptr;
   std::unique_ptr<CellRange> block_;
 };
 

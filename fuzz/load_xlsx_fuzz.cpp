@@ -4,12 +4,10 @@
 #include <string>
 
 #include "formula/function_table.h"
-#include "formula/references.h"
 #include "io/xlsx/xlsx_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tablyx::BuildFunctionTable();
-  tablyx::SetRangeCellLimit(1 << 14);  // huge ranges are valid, only slow
   std::string error;
   auto workbook = tablyx::LoadXlsxFromMemory(nullptr, data, size, &error);
   if (!workbook && error.empty()) __builtin_trap();  // a failure must say why

@@ -1,10 +1,13 @@
 // Formula text in both languages: parse, evaluate, walk, write back, read the
-// written text again (it must give the same tree) and shift.
+// written text again (it must give the same tree) and shift; then enter it
+// into a cell, change what it reads and take it out again, making no more
+// cells than its text names.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "formula/dependencies.h"
 #include "formula/nodes.h"
 #include "formula/parser.h"
 #include "formula/references.h"
@@ -14,8 +17,7 @@ namespace {
 
 using namespace tablyx;
 
-// The number of cells the ranges of a tree cover; a formula over millions of
-// cells is valid but only costs the fuzzer time and memory.
+// The number of cells the ranges of a tree cover.
 int64_t CoveredCells(ExprNode& node) {
   if (auto* range = dynamic_cast<RangeNode*>(&node)) return range->GetBlockSize();
   if (auto* binary = dynamic_cast<BinaryNode*>(&node))
@@ -37,7 +39,6 @@ void CheckReadsBack(const ExprNode& tree, Sheet& sheet, Language language) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  SetRangeCellLimit(1 << 14);  // huge ranges are valid, only slow
   std::string text(reinterpret_cast<const char*>(data), size);
   if (text.empty() || text[0] != '=') text.insert(text.begin(), '=');
   for (Language language : {Language::DE, Language::EN}) {
@@ -53,10 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::unique_ptr<ExprNode> shifted = tree->Shift(-3, 2);
     if (CoveredCells(*shifted) <= RangeCellLimit()) CheckReadsBack(*shifted, sheet, language);
     else if (ParseFormula("=" + shifted->ToText(language), sheet, language)) __builtin_trap();
-    if (CoveredCells(*tree) > (1 << 16)) continue;
     tree->Evaluate();
     tree->Reset();
     while (tree->HasNext()) tree->Next();
+
+    Cell& cell = sheet.GetRow(3).GetCell(2);
+    cell.SetContentIn(text, language);
+    sheet.GetRow(2).GetCell(1).SetContent("3");
+    cell.SetContentIn("", language);
+    if (sheet.GetCellCount() > (kIndexedRangeCells + 1) * (size + 1) + 4) __builtin_trap();
   }
   return 0;
 }

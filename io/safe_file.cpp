@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "io/file_error.h"
+#include "io/interrupt_cleanup.h"
 
 namespace tablyx {
 namespace {
@@ -28,6 +29,41 @@ void SetError(std::string* error, std::string message) {
   if (error) *error = std::move(message);
 }
 
+// More links than this on the way to a file count as a loop, as for the system.
+constexpr int kMaxLinks = 40;
+
+// The path of the file a save replaces or creates: links are followed, also
+// a link whose file does not exist yet (it is made, and the link kept). Fails
+// with a German message for what is no regular file, since renaming over a
+// device, a pipe or a folder would replace it with a file.
+bool ResolveTarget(const std::string& path, std::string& target, std::string* error) {
+  target = path;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    struct stat info;
+    if (lstat(target.c_str(), &info) != 0) return true;  // made new, or the open tells why not
+    if (S_ISREG(info.st_mode)) return true;
+    if (S_ISDIR(info.st_mode)) {
+      SetError(error, WriteErrorMessage(path, EISDIR));
+      return false;
+    }
+    if (!S_ISLNK(info.st_mode)) {
+      SetError(error, "Die Datei „" + path + "“ kann nicht geschrieben werden: " +
+                          "Sie ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
+      return false;
+    }
+    std::string link(PATH_MAX, '\0');
+    ssize_t size = readlink(target.c_str(), link.data(), link.size());
+    if (size < 0 || static_cast<size_t>(size) >= link.size()) {
+      SetError(error, WriteErrorMessage(path, size < 0 ? errno : ENAMETOOLONG));
+      return false;
+    }
+    link.resize(static_cast<size_t>(size));
+    target = !link.empty() && link.front() == '/' ? link : DirectoryOf(target) + "/" + link;
+  }
+  SetError(error, WriteErrorMessage(path, ELOOP));
+  return false;
+}
+
 }  // namespace
 
 SafeFileWriter::~SafeFileWriter() { Discard(); }
@@ -42,13 +78,8 @@ bool SafeFileWriter::Open(const std::string& path, std::string* error) {
     return false;
   }
   // Replacing a link would cut it: write beside the file it points to.
+  if (!ResolveTarget(path, target_, error)) return false;
   struct stat info;
-  if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-    if (char* real = realpath(path.c_str(), nullptr)) {
-      target_ = real;
-      std::free(real);
-    }
-  }
   std::string directory = DirectoryOf(target_);
   for (int attempt = 0; attempt < 100; ++attempt) {
     temp_ = directory + "/.tablyx-" + std::to_string(getpid()) + "-" + std::to_string(tempCounter++) + ".tmp";
@@ -61,6 +92,7 @@ bool SafeFileWriter::Open(const std::string& path, std::string* error) {
     SetError(error, WriteErrorMessage(path, reason));
     return false;
   }
+  cleanupSlot_ = InterruptCleanup::Arm(temp_);
   // A replaced file keeps its permissions.
   if (stat(target_.c_str(), &info) == 0 && S_ISREG(info.st_mode)) fchmod(fd_, info.st_mode & 07777);
   if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
@@ -125,6 +157,8 @@ bool SafeFileWriter::Commit(std::string* error) {
     Discard();
     return false;
   }
+  InterruptCleanup::Disarm(cleanupSlot_);
+  cleanupSlot_ = -1;
   temp_.clear();
   return true;
 }
@@ -133,6 +167,8 @@ void SafeFileWriter::Discard() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (!temp_.empty()) ::unlink(temp_.c_str());
+  InterruptCleanup::Disarm(cleanupSlot_);
+  cleanupSlot_ = -1;
   temp_.clear();
   used_ = 0;
 }

@@ -11,7 +11,8 @@ namespace tablyx {
 
 // Writes a file so that a failure never destroys the file it was to replace:
 // the bytes go through a large buffer into a temporary file beside the target,
-// which replaces the target only when everything was written and closed.
+// which replaces the target only when everything was written and closed. An
+// interrupt (SIGINT, SIGTERM, SIGHUP) during the save removes it too.
 class SafeFileWriter {
  public:
   SafeFileWriter() = default;
@@ -62,6 +63,7 @@ class SafeFileWriter {
   std::string path_;
   std::string target_;
   std::string temp_;
+  int cleanupSlot_ = -1;  // removes temp_ if the process is interrupted
   std::unique_ptr<char[]> buffer_;
   size_t capacity_ = 0;
   size_t used_ = 0;

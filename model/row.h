@@ -30,6 +30,9 @@ class Row {
   std::string_view GetCellDisplayText(int32_t column) const;
   bool HasCell(int32_t column) const { return cells_.Find(column) != nullptr; }
   Cell* FindCell(int32_t column) const { return cells_.Find(column); }
+  // The existing cell with the smallest column from column to last, with
+  // column moved onto it; none when there is none.
+  Cell* FindCellFrom(int32_t& column, int32_t last) const { return cells_.FindFrom(column, last); }
   int32_t GetLastColumn() const { return lastColumn_; }
   Sheet* GetSheet() const { return sheet_; }
   size_t GetCellCount() const { return cells_.Size(); }

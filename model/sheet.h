@@ -11,6 +11,7 @@
 #include "model/cell_style.h"
 #include "model/model_observer.h"
 #include "model/range.h"
+#include "model/range_index.h"
 #include "model/row.h"
 #include "model/sparse_index.h"
 
@@ -50,6 +51,9 @@ class Sheet {
   Cell* GetActiveCell();
   int32_t GetLastRow() const { return lastRow_; }
   Row* FindRow(int32_t row) const { return rows_.Find(row); }
+  // The existing row with the smallest number from row to last, with row
+  // moved onto it; none when there is none.
+  Row* FindRowFrom(int32_t& row, int32_t last) const { return rows_.FindFrom(row, last); }
   int GetRowHeight(int32_t row) const;
   Range& GetSelection() const { return *selection_; }
   void SetSelection(std::unique_ptr<Range> range);
@@ -104,6 +108,10 @@ class Sheet {
   int GetRefusedCount() const { return refusedCount_; }
   void AdjustRefusedCount(int by) { refusedCount_ += by; }
 
+  // The large blocks formulas read, with the formulas (formula engine).
+  RangeIndex& GetRangeIndex() { return rangeIndex_; }
+  const RangeIndex& GetRangeIndex() const { return rangeIndex_; }
+
   // The open batch of edits, if any (formula engine).
   EditBatch* GetBatch() const { return batch_; }
   void SetBatch(EditBatch* batch) { batch_ = batch; }
@@ -139,6 +147,7 @@ class Sheet {
   std::unique_ptr<AutoFilter> autoFilter_;
   EditBatch* batch_ = nullptr;
   int refusedCount_ = 0;
+  RangeIndex rangeIndex_;
 };
 
 }  // namespace tablyx

@@ -4,15 +4,16 @@
 #include <new>
 #include <utility>
 #include <cstdint>
+#include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace tablyx {
 
 // Maps a signed 32-bit number to a record. Numbers that come densely from 0
-// (the usual rows and columns) live in a vector; far-apart ones in a hash map,
-// so a sheet with A1 and Z100000 still costs two entries.
+// (the usual rows and columns) live in a vector; far-apart ones in an ordered
+// map, so a sheet with A1 and Z100000 still costs two entries and a walk in
+// key order can jump over the gaps.
 template <class T>
 class SparseIndex {
  public:
@@ -37,23 +38,44 @@ class SparseIndex {
         return;
       }
     }
-    if (!sparse_) sparse_ = std::make_unique<std::unordered_map<int32_t, T*>>();
+    if (!sparse_) sparse_ = std::make_unique<std::map<int32_t, T*>>();
     sparse_->emplace(key, record);
   }
 
   size_t Size() const { return count_; }
 
+  // The record with the smallest key from key to last, with key moved onto
+  // it; none when there is no record in between. Costs the gap in the dense
+  // part, a logarithm in the far part.
+  T* FindFrom(int32_t& key, int32_t last) const {
+    if (key > last) return nullptr;
+    if (sparse_ && key < 0) {
+      auto it = sparse_->lower_bound(key);
+      if (it != sparse_->end() && it->first < 0) return Found(it, key, last);
+    }
+    int64_t end = std::min<int64_t>(last, static_cast<int64_t>(dense_.size()) - 1);
+    for (int64_t k = std::max(key, 0); k <= end; ++k) {
+      if (dense_[k]) {
+        key = static_cast<int32_t>(k);
+        return dense_[k];
+      }
+    }
+    if (!sparse_) return nullptr;
+    int64_t from = std::max<int64_t>(key, static_cast<int64_t>(dense_.size()));
+    if (from > last) return nullptr;
+    return Found(sparse_->lower_bound(static_cast<int32_t>(from)), key, last);
+  }
+
   // Calls f(key, record) in ascending key order.
   template <class F>
   void ForEachInOrder(F&& f) const {
-    std::vector<std::pair<int32_t, T*>> far;
-    if (sparse_) far.assign(sparse_->begin(), sparse_->end());
-    std::sort(far.begin(), far.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    auto it = far.begin();
-    for (; it != far.end() && it->first < 0; ++it) f(it->first, it->second);
+    static const std::map<int32_t, T*> kNone;
+    const std::map<int32_t, T*>& far = sparse_ ? *sparse_ : kNone;
+    auto it = far.begin(), end = far.end();
+    for (; it != end && it->first < 0; ++it) f(it->first, it->second);
     for (size_t k = 0; k < dense_.size(); ++k)
       if (dense_[k]) f(static_cast<int32_t>(k), dense_[k]);
-    for (; it != far.end(); ++it) f(it->first, it->second);
+    for (; it != end; ++it) f(it->first, it->second);
   }
 
  private:
@@ -70,8 +92,15 @@ class SparseIndex {
     }
   }
 
+  template <class It>
+  T* Found(It it, int32_t& key, int32_t last) const {
+    if (it == sparse_->end() || it->first > last) return nullptr;
+    key = it->first;
+    return it->second;
+  }
+
   std::vector<T*> dense_;
-  std::unique_ptr<std::unordered_map<int32_t, T*>> sparse_;  // made for the first far key
+  std::unique_ptr<std::map<int32_t, T*>> sparse_;  // made for the first far key
   size_t count_ = 0;
 };
 

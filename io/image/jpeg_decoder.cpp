@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 
 #include "io/image/image_decoder.h"
 
@@ -16,7 +19,25 @@ struct ErrorManager {
 };
 
 [[noreturn]] void OnError(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1); }
-void OnMessage(j_common_ptr, int) {}  // warnings about damaged data are not shown
+
+// Warnings about damaged data are not shown. The library fills a file that
+// ends early with grey; such a file is refused as cut instead.
+void OnMessage(j_common_ptr info, int level) {
+  if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) OnError(info);
+}
+
+// Whether the file is long enough for the size its header claims: with
+// Huffman coding every block of the first scan takes at least one bit, and
+// there is at least one block per MCU. A forged or cut header is refused
+// before the library and the pixels take memory for that size. Arithmetic
+// coding can take less than a bit, so it is left to the size limit.
+bool DataCanFill(const jpeg_decompress_struct& info, unsigned long size) {
+  if (info.arith_code) return true;
+  uint64_t mcuWidth = 8 * static_cast<uint64_t>(std::max(info.max_h_samp_factor, 1));
+  uint64_t mcuHeight = 8 * static_cast<uint64_t>(std::max(info.max_v_samp_factor, 1));
+  uint64_t mcus = (info.image_width + mcuWidth - 1) / mcuWidth * ((info.image_height + mcuHeight - 1) / mcuHeight);
+  return mcus <= 8 * static_cast<uint64_t>(size);
+}
 
 // A progressive file can hold endless scans; a real image has a few dozen.
 void OnProgress(j_common_ptr info) {
@@ -42,7 +63,7 @@ bool Decode(const unsigned char* data, unsigned long size, DecodedImage* out) {
   info.progress = &progress;
   jpeg_mem_src(&info, data, size);
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
-      !ImageSizeAcceptable(info.image_width, info.image_height)) {
+      !ImageSizeAcceptable(info.image_width, info.image_height) || !DataCanFill(info, size)) {
     jpeg_destroy_decompress(&info);
     return false;
   }

@@ -36,6 +36,37 @@ toff_t Size(thandle_t handle) { return static_cast<MemoryFile*>(handle)->size; }
 int Map(thandle_t, tdata_t*, toff_t*) { return 0; }
 void Unmap(thandle_t, tdata_t, toff_t) {}
 
+// What one stored byte can become: deflate and LZW give at most a few
+// thousand, fax coding of a blank row a few bits for thousands of pixels.
+constexpr uint64_t kMaxExpansion = 1 << 15;
+
+// Whether the strips or tiles the file holds can fill the size its header
+// claims: each must lie within the file, and together they must expand to at
+// least the image's bytes. A cut or forged file is refused before the pixels
+// are allocated.
+bool DataCanFill(TIFF* tiff, uint32_t height, toff_t fileSize) {
+  bool tiled = TIFFIsTiled(tiff);
+  uint32_t pieces = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+  uint64_t pieceSize = tiled ? TIFFTileSize64(tiff) : TIFFStripSize64(tiff);
+  uint16_t planar = PLANARCONFIG_CONTIG, samples = 1;
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+  uint64_t* offsets = nullptr;
+  uint64_t* counts = nullptr;
+  if (pieces == 0 || pieceSize == 0 ||
+      !TIFFGetField(tiff, tiled ? TIFFTAG_TILEOFFSETS : TIFFTAG_STRIPOFFSETS, &offsets) ||
+      !TIFFGetField(tiff, tiled ? TIFFTAG_TILEBYTECOUNTS : TIFFTAG_STRIPBYTECOUNTS, &counts) || !offsets || !counts)
+    return false;
+  uint64_t stored = 0;
+  for (uint32_t i = 0; i < pieces; ++i) {
+    if (counts[i] == 0 || offsets[i] > fileSize || counts[i] > fileSize - offsets[i]) return false;
+    stored += counts[i];
+  }
+  uint64_t planes = planar == PLANARCONFIG_SEPARATE ? samples : 1;
+  uint64_t needed = tiled ? uint64_t{pieces} * pieceSize : TIFFScanlineSize64(tiff) * height * planes;
+  return needed / kMaxExpansion <= stored;
+}
+
 }  // namespace
 
 std::optional<DecodedImage> DecodeTiff(std::string_view bytes) {
@@ -51,7 +82,7 @@ std::optional<DecodedImage> DecodeTiff(std::string_view bytes) {
   uint32_t width = 0, height = 0;
   std::optional<DecodedImage> result;
   if (TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) && TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height) &&
-      ImageSizeAcceptable(width, height)) {
+      ImageSizeAcceptable(width, height) && DataCanFill(tiff, height, file.size)) {
     std::vector<uint32_t> raster(static_cast<size_t>(width) * height);
     if (TIFFReadRGBAImageOriented(tiff, width, height, raster.data(), ORIENTATION_TOPLEFT, 0)) {
       DecodedImage image;

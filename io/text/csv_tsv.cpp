@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <new>
+#include <stdexcept>
 
 #include "io/file_error.h"
 #include "io/safe_file.h"
@@ -54,22 +56,45 @@ bool Save(TextFormat format, const Sheet& sheet, const std::string& path, std::s
   return out.Commit(error);
 }
 
+// Running out of memory is told like any other failure: unwinding has freed
+// the half-read workbook, or removed the temporary file of the save.
+std::unique_ptr<Workbook> LoadTold(TextFormat format, ModelObserver* window, const std::string& path,
+                                   std::string* error) {
+  try {
+    return Load(format, window, path, error);
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  if (error) *error = ReadErrorMessage(path, ENOMEM);
+  return nullptr;
+}
+
+bool SaveTold(TextFormat format, const Sheet& sheet, const std::string& path, std::string* error) {
+  try {
+    return Save(format, sheet, path, error);
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  if (error) *error = WriteErrorMessage(path, ENOMEM);
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Workbook> LoadCsv(ModelObserver* window, const std::string& path, std::string* error) {
-  return Load(TextFormat::Csv, window, path, error);
+  return LoadTold(TextFormat::Csv, window, path, error);
 }
 
 std::unique_ptr<Workbook> LoadTsv(ModelObserver* window, const std::string& path, std::string* error) {
-  return Load(TextFormat::Tsv, window, path, error);
+  return LoadTold(TextFormat::Tsv, window, path, error);
 }
 
 bool SaveCsv(const Sheet& sheet, const std::string& path, std::string* error) {
-  return Save(TextFormat::Csv, sheet, path, error);
+  return SaveTold(TextFormat::Csv, sheet, path, error);
 }
 
 bool SaveTsv(const Sheet& sheet, const std::string& path, std::string* error) {
-  return Save(TextFormat::Tsv, sheet, path, error);
+  return SaveTold(TextFormat::Tsv, sheet, path, error);
 }
 
 }  // namespace tablyx

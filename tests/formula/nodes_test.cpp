@@ -26,11 +26,13 @@ std::vector<std::string> CellWalk(ExprNode& node) {
 using List = std::vector<std::string>;
 
 TEST_F(Nodes, CellWalksListWhatTheFormulaReads) {
+  for (const char* address : {"A1", "B1", "A2", "B2"}) At(address);
   const std::vector<std::pair<std::string, List>> cases = {
       {"=5", {"=5"}},
       {"=A1+A1", {"A1", "A1"}},
       {"=(A1*2)&B$3", {"A1", "=2", "B3"}},
       {"=SUMME(A1:B2;7)", {"A1", "B1", "A2", "B2", "=7"}},
+      {"=SUMME(A2:C9)", {"A2", "B2", "B3"}},  // a range gives the cells that exist
       {"=WENN(C1>1;D1;\"x\")", {"C1", "=1", "D1", "=x"}},
       {"=ZUFALLSZAHL()", {}},
       {"=SUMME(B2:A1;ZUFALLSZAHL())+1", {"=1"}},

@@ -4,10 +4,11 @@
 
 #include <functional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "model/column_letters.h"
+#include "formula/references.h"
 #include "model/sheet.h"
 
 namespace tablyx {
@@ -16,8 +17,9 @@ namespace {
 class Recalc : public ::testing::Test {
  protected:
   Cell& At(const std::string& address) {
-    const size_t digits = address.find_first_of("0123456789");
-    return sheet.GetRow(std::stoi(address.substr(digits))).GetCell(ColumnIndex(address.substr(0, digits)).value());
+    RangeNode::Corner corner;
+    EXPECT_TRUE(ReadReference(address, corner)) << address;
+    return sheet.GetRow(corner.row).GetCell(corner.column);
   }
   void Set(const std::string& address, const std::string& text) { At(address).SetContent(text); }
   std::string Shown(const std::string& address) { return std::string(At(address).GetDisplayText()); }
@@ -126,6 +128,105 @@ TEST_F(Recalc, LongChainsNeitherRecurseNorRepeat) {
   EXPECT_EQ(sheet.FindCell(0, kRows)->GetDisplayText(), "7");
 }
 
+TEST_F(Recalc, LargeRangesCostTheirTextNotTheirArea) {
+  // B1:CW40000 holds four million positions; ten formulas reading it must not
+  // make a cell, a row or a dependant entry for them.
+  for (int row = 1; row <= 10; ++row) Set("A" + std::to_string(row), "=SUMME(B1:CW40000)");
+  EXPECT_EQ(sheet.GetCellCount(), 10u);
+  EXPECT_EQ(sheet.GetLastRow(), 10);
+  Set("C500", "5");
+  for (int row = 1; row <= 10; ++row) EXPECT_EQ(Shown("A" + std::to_string(row)), "5");
+  EXPECT_EQ(sheet.GetCellCount(), 11u);
+  Set("D500", "gefunden");
+  Set("D501", "leer");
+
+  // Functions that count positions still count every one of them, and
+  // lookups still meet the empty value in missing cells.
+  const std::pair<const char*, std::string> counts[] = {
+      {"=DURCHSCHNITT(B1:CW40000)", NumberText(5.0 / 4000000)},
+      {"=ZÄHLENWENN(B1:CW40000;\"\")", "3999997"},
+      {"=ZÄHLENWENN(B1:CW40000;5)", "1"},
+      {"=ZEILEN(B1:CW40000)", "40000"},
+      {"=SPALTEN(B1:CW40000)", "100"},
+      {"=SVERWEIS(5;C1:D40000;2)", "gefunden"},
+      {"=SVERWEIS(\"\";C500:D40000;2)", "leer"},
+      {"=SVERWEIS(\"\";C500:D500;1)", ""},
+      {"=WVERWEIS(\"gefunden\";C500:CW501;2)", "leer"},
+      {"=INDEX(B1:CW40000;500;2)", "5"},
+  };
+  for (const auto& [formula, shown] : counts) {
+    Set("A20", formula);
+    EXPECT_EQ(Shown("A20"), shown) << formula;
+  }
+  EXPECT_LT(sheet.GetCellCount(), 20u);
+}
+
+TEST_F(Recalc, ChangesInsideLargeRangesReachTheirReaders) {
+  Set("A1", "=SUMME(B1:CW40000)");
+  Set("CX5", "7");
+  Set("C3", "=CX5*2");  // a formula inside the range, reading one outside
+  EXPECT_EQ(Shown("A1"), "14");
+  Set("CX5", "8");
+  EXPECT_EQ(Shown("C3"), "16");
+  EXPECT_EQ(Shown("A1"), "16");
+  Set("CW40000", "1");  // the far corner
+  EXPECT_EQ(Shown("A1"), "17");
+  Set("CW40001", "100");  // just outside
+  Set("A40000", "100");
+  EXPECT_EQ(Shown("A1"), "17");
+
+  // A replaced formula no longer listens to its old range.
+  Set("A1", "=1");
+  Set("C3", "2");
+  EXPECT_EQ(Shown("A1"), "1");
+
+  // A batch recalculates readers of large ranges for changes made in it.
+  Set("A2", "=SUMME(B1:CW40000)");
+  {
+    EditBatch batch(sheet);
+    Set("D7", "10");
+    Set("B40000", "=D7+1");
+  }
+  EXPECT_EQ(Shown("A2"), "24");
+}
+
+TEST_F(Recalc, CyclesThroughLargeRangesAreRefused) {
+  Set("A1", "=SUMME(B1:CW40000)");
+  Set("CY1", "=A1");
+  Set("C500", "=CY1+1");  // C500 lies in A1's range: A1 -> C500 -> CY1 -> A1
+  EXPECT_EQ(Shown("C500"), "Cycle Found");
+  Set("D9", "=A1");
+  EXPECT_EQ(Shown("D9"), "Cycle Found");
+  Set("B2", "=SUMME(A1:CW40000)");  // a range around its own cell
+  EXPECT_EQ(Shown("B2"), "Cycle Found");
+  EXPECT_TRUE(DependsOn(At("A1"), At("CY1")));
+
+  Sheet batched;
+  {
+    EditBatch batch(batched);
+    batched.GetRow(1).GetCell(0).SetContent("=SUMME(B1:CW40000)");
+    batched.GetRow(1).GetCell(102).SetContent("=A1");
+    batched.GetRow(500).GetCell(2).SetContent("=CY1+1");
+  }
+  EXPECT_EQ(batched.FindCell(2, 500)->GetDisplayText(), "Cycle Found");
+  EXPECT_EQ(batched.FindCell(0, 1)->GetDisplayText(), "0");  // it reads C500's error as 0
+}
+
+TEST_F(Recalc, ABatchLeftByAnExceptionComputesNothingOnTheWayOut) {
+  Set("B1", "1");
+  try {
+    EditBatch batch(sheet);
+    Set("A1", "=B1+1");
+    throw std::runtime_error("Abbruch");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(sheet.GetBatch(), nullptr);
+  EXPECT_EQ(At("A1").GetStoredValue(), nullptr);  // not computed while unwinding
+  EXPECT_EQ(Shown("A1"), "2");                    // but when read
+  Set("C1", "=A1");
+  EXPECT_EQ(Shown("C1"), "2");
+}
+
 // A reference model of one-at-a-time entry with depth-first pushing, as
 // plainly as it can be written: values of sums of other cells and constants.
 struct ReferenceSheet {
@@ -133,6 +234,10 @@ struct ReferenceSheet {
     bool formula = false;
     double constant = 0;
     std::vector<std::pair<int, int>> reads;  // (cell, sign)
+    // Blocks of rows (first, last) summed through a range whose last column
+    // is given; their cells are among the reads too, after the written ones.
+    std::vector<std::pair<int, int>> blocks;
+    std::string lastColumn = "A";
     double value = 0;
     std::vector<int> dependants;
   };
@@ -168,8 +273,49 @@ struct ReferenceSheet {
 std::string Text(const ReferenceSheet::Entry& entry) {
   if (!entry.formula) return std::to_string(static_cast<long long>(entry.constant));
   std::string text = "=" + std::to_string(static_cast<long long>(entry.constant));
-  for (auto [j, sign] : entry.reads) text += (sign > 0 ? "+A" : "-A") + std::to_string(j + 1);
+  size_t written = entry.reads.size();
+  for (auto [first, last] : entry.blocks) written -= last - first + 1;
+  for (size_t k = 0; k < written; ++k) {
+    auto [j, sign] = entry.reads[k];
+    text += (sign > 0 ? "+A" : "-A") + std::to_string(j + 1);
+  }
+  for (auto [first, last] : entry.blocks)
+    text += "+SUMME(A" + std::to_string(first + 1) + ":" + entry.lastColumn + std::to_string(last + 1) + ")";
   return text;
+}
+
+// 3n edits of random cells, each made by entryFor(cell).
+template <class EntryFor>
+std::vector<std::pair<int, ReferenceSheet::Entry>> RandomEdits(int n, std::mt19937& random, EntryFor&& entryFor) {
+  std::vector<std::pair<int, ReferenceSheet::Entry>> edits;
+  for (int step = 0; step < 3 * n; ++step) {
+    int i = static_cast<int>(random() % n);
+    edits.emplace_back(i, entryFor(i));
+  }
+  return edits;
+}
+
+// Enters the edits one at a time and in one batch, and compares every edited
+// cell with the reference model.
+void ExpectSameAsReference(int n, const std::vector<std::pair<int, ReferenceSheet::Entry>>& edits, int round) {
+  ReferenceSheet reference(n);
+  Sheet oneByOne, batched;
+  {
+    EditBatch batch(batched);
+    for (auto& [i, entry] : edits) batched.GetRow(i + 1).GetCell(0).SetContent(Text(entry));
+  }
+  for (auto& [i, entry] : edits) {
+    reference.Set(i, entry);
+    oneByOne.GetRow(i + 1).GetCell(0).SetContent(Text(entry));
+  }
+  std::vector<bool> set(n);
+  for (auto& edit : edits) set[edit.first] = true;
+  for (int i = 0; i < n; ++i) {
+    if (!set[i]) continue;  // cells only read show nothing
+    std::string expected = NumberText(reference.cells[i].value);
+    EXPECT_EQ(oneByOne.FindCell(0, i + 1)->GetDisplayText(), expected) << "round " << round << " A" << i + 1;
+    EXPECT_EQ(batched.FindCell(0, i + 1)->GetDisplayText(), expected) << "batched, round " << round << " A" << i + 1;
+  }
 }
 
 TEST(RecalcProperty, MatchesDepthFirstPushingOnRandomAcyclicGraphs) {
@@ -193,29 +339,35 @@ TEST(RecalcProperty, MatchesDepthFirstPushingOnRandomAcyclicGraphs) {
       }
       return entry;
     };
-    ReferenceSheet reference(n);
-    Sheet oneByOne, batched;
-    std::vector<std::pair<int, ReferenceSheet::Entry>> edits;
-    for (int step = 0; step < 3 * n; ++step) {
-      int i = static_cast<int>(random() % n);
-      edits.emplace_back(i, randomEntry(i));
-    }
-    {
-      EditBatch batch(batched);
-      for (auto& [i, entry] : edits) batched.GetRow(i + 1).GetCell(0).SetContent(Text(entry));
-    }
-    for (auto& [i, entry] : edits) {
-      reference.Set(i, entry);
-      oneByOne.GetRow(i + 1).GetCell(0).SetContent(Text(entry));
-    }
-    std::vector<bool> set(n);
-    for (auto& edit : edits) set[edit.first] = true;
-    for (int i = 0; i < n; ++i) {
-      if (!set[i]) continue;  // cells only read show nothing
-      std::string expected = NumberText(reference.cells[i].value);
-      EXPECT_EQ(oneByOne.FindCell(0, i + 1)->GetDisplayText(), expected) << "round " << round << " A" << i + 1;
-      EXPECT_EQ(batched.FindCell(0, i + 1)->GetDisplayText(), expected) << "batched, round " << round << " A" << i + 1;
-    }
+    ExpectSameAsReference(n, RandomEdits(n, random, randomEntry), round);
+  }
+}
+
+TEST(RecalcProperty, RangesLargeAndSmallMatchDepthFirstPushing) {
+  // Column A only holds values; a range up to column CW covers 100 columns per
+  // row and so goes into the range index, one up to column A is small.
+  std::mt19937 random(4242);
+  for (int round = 0; round < 60; ++round) {
+    const int n = 4 + static_cast<int>(random() % 14);
+    // A cell reads only cells below it, so every graph is acyclic.
+    auto randomEntry = [&](int i) {
+      ReferenceSheet::Entry entry;
+      entry.constant = static_cast<double>(random() % 10);
+      entry.formula = random() % 3 != 0 && i + 1 < n;
+      if (!entry.formula) return entry;
+      if (random() % 2) entry.reads.emplace_back(i + 1 + static_cast<int>(random() % (n - i - 1)), 1);
+      int blocks = 1 + static_cast<int>(random() % 2);
+      entry.lastColumn = random() % 3 ? "CW" : "A";
+      for (int k = 0; k < blocks; ++k) {
+        int first = i + 1 + static_cast<int>(random() % (n - i - 1));
+        int last = first + static_cast<int>(random() % (n - first));
+        entry.blocks.emplace_back(first, last);
+      }
+      for (auto [first, last] : entry.blocks)
+        for (int j = first; j <= last; ++j) entry.reads.emplace_back(j, 1);
+      return entry;
+    };
+    ExpectSameAsReference(n, RandomEdits(n, random, randomEntry), round);
   }
 }
 

@@ -95,12 +95,15 @@ std::vector<std::string> Walk(ExprNode& node) {
   return cells;
 }
 
-TEST_F(References, RangesWalkRowByRowAndCreateTheirCells) {
+TEST_F(References, RangesWalkTheirExistingCellsRowByRowAndMakeNone) {
   using List = std::vector<std::string>;
+  for (const char* address : {"B2", "A1", "A2", "B1", "D9"}) At(address);
   EXPECT_EQ(Walk(*MakeRange("A1", "B2", sheet)), (List{"A1", "B1", "A2", "B2"}));
   EXPECT_EQ(Walk(*MakeRange("A2", "B1", sheet)), List{});
   EXPECT_EQ(Walk(*MakeRange("B1", "A2", sheet)), (List{"B1", "B2"}));
-  EXPECT_NE(sheet.FindCell(1, 2), nullptr);
+  EXPECT_EQ(Walk(*MakeRange("B2", "Z100", sheet)), (List{"B2", "D9"}));
+  EXPECT_EQ(sheet.FindCell(2, 3), nullptr);
+  EXPECT_EQ(sheet.GetLastRow(), 9);
   std::unique_ptr<RangeNode> range = MakeRange("B2", "D4", sheet);
   EXPECT_EQ(range->Evaluate(), nullptr);
   CellRange& block = range->GetCellRange();

@@ -277,8 +277,9 @@ TEST_F(GridInputTest, DroppedFilesBecomePicturesAndUnreadableOnesAreTold) {
 TEST_F(GridInputTest, DeleteClearsTheSelectionAndTheFormulaBar) {
   CellAt(1, 2).SetContent("5");
   CellAt(0, 1).SetContent("=SUMME(B1:B100)");
-  const size_t before = sheet().GetCellCount();
   sheet().SetSelection(std::make_unique<CellRange>(sheet(), 1, 1, 1, 1000000));
+  sheet().GetActiveCell();  // the active cell may be made by showing it, the rest of the block not
+  const size_t before = sheet().GetCellCount();
   host.formulaBar = "5";
   grid.ClearSelection();
   EXPECT_EQ(host.formulaBar, "");

@@ -1,8 +1,14 @@
 #include "io/image/image_decoder.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
 
 #include "tests/io/image/test_images.h"
+#include "tests/io/temp_dir.h"
 
 namespace tablyx {
 namespace {
@@ -72,6 +78,80 @@ TEST(ImageDecoder, RefusesAbsurdSizesBeforeDecoding) {
   EXPECT_FALSE(ImageSizeAcceptable(40000, 10));
   EXPECT_FALSE(ImageSizeAcceptable(20000, 20000));
   EXPECT_TRUE(ImageSizeAcceptable(8000, 6000));
+}
+
+// The growth of the process's peak resident memory while f runs, in KiB: the
+// peak is reset first, so earlier tests do not hide it.
+int64_t PeakGrowthKiB(const std::function<void()>& f) {
+  auto peak = []() -> int64_t {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6));
+    return int64_t{-1};
+  };
+  std::ofstream("/proc/self/clear_refs") << "5";
+  int64_t before = peak();
+  f();
+  return peak() - before;
+}
+
+void Put32(std::string& bytes, size_t at, uint32_t value, bool bigEndian = true) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (bigEndian ? 24 - 8 * i : 8 * i));
+}
+
+// A PNG whose header claims width x height, with its CRC made right again.
+std::string PngClaiming(uint32_t width, uint32_t height) {
+  std::string png = testing::MakePng(7, 5);
+  Put32(png, 16, width);
+  Put32(png, 20, height);
+  Put32(png, 29, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17)));
+  return png;
+}
+
+// A JPEG whose frame header claims width x height over the data of 16 x 8.
+std::string JpegClaiming(uint16_t width, uint16_t height) {
+  std::string jpeg = testing::MakeJpeg(16, 8, 100);
+  size_t frame = jpeg.find("\xFF\xC0");
+  jpeg[frame + 5] = static_cast<char>(height >> 8);
+  jpeg[frame + 6] = static_cast<char>(height);
+  jpeg[frame + 7] = static_cast<char>(width >> 8);
+  jpeg[frame + 8] = static_cast<char>(width);
+  return jpeg;
+}
+
+// A TIFF whose directory claims width x height in one strip of 8 bytes.
+std::string TiffClaiming(uint32_t width, uint32_t height) {
+  TempDir dir;
+  std::string path = dir.File("claim.tif");
+  TIFF* tiff = testing::OpenRgbTiff(path, width, height, height);
+  TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
+  char data[8] = {};
+  TIFFWriteRawStrip(tiff, 0, data, sizeof data);
+  TIFFClose(tiff);
+  return ReadBytes(path);
+}
+
+TEST(ImageDecoder, FindsMissingDataBeforeAllocatingForTheClaimedSize) {
+  // 8000 x 7000 passes the size limit: 224 MB of pixels for a few hundred bytes.
+  const struct {
+    const char* name;
+    std::string bytes;
+  } forged[] = {
+      {"png", PngClaiming(8000, 7000)},
+      {"jpeg", JpegClaiming(8000, 7000)},
+      {"tiff", TiffClaiming(8000, 7000)},
+  };
+  for (const auto& c : forged) {
+    ASSERT_LT(c.bytes.size(), 2000u) << c.name;
+    int64_t growth = PeakGrowthKiB([&] { EXPECT_FALSE(DecodeImage(c.bytes)) << c.name; });
+    EXPECT_LT(growth, 16 * 1024) << c.name << " took " << growth << " KiB";
+  }
+  // The same checks pass files whose data is all there, also highly compressible ones.
+  ExpectPattern(DecodeImage(PngClaiming(7, 5)), 7, 5);
+  EXPECT_TRUE(DecodeImage(JpegClaiming(16, 8)));
+  EXPECT_TRUE(DecodeImage(testing::MakeJpeg(2000, 1000, 128)));
+  ExpectPattern(DecodeImage(testing::MakePng(1000, 600)), 1000, 600);
+  ExpectPattern(DecodeImage(testing::MakeTiff(300, 200)), 300, 200);
 }
 
 }  // namespace

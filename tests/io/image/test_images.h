@@ -63,9 +63,8 @@ inline std::string MakeJpeg(int width, int height, int level, int components = 3
   return bytes;
 }
 
-inline std::string MakeTiff(int width, int height) {
-  TempDir dir;
-  std::string path = dir.File("image.tif");
+// A TIFF file opened for writing 8-bit RGB pixels, rowsPerStrip rows a strip.
+inline TIFF* OpenRgbTiff(const std::string& path, uint32_t width, uint32_t height, uint32_t rowsPerStrip) {
   TIFF* tiff = TIFFOpen(path.c_str(), "w");
   TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
   TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
@@ -73,7 +72,14 @@ inline std::string MakeTiff(int width, int height) {
   TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
   TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
   TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-  TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 1);
+  TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
+  return tiff;
+}
+
+inline std::string MakeTiff(int width, int height) {
+  TempDir dir;
+  std::string path = dir.File("image.tif");
+  TIFF* tiff = OpenRgbTiff(path, width, height, 1);
   for (int y = 0; y < height; ++y) {
     std::vector<unsigned char> row;
     for (int x = 0; x < width; ++x) {

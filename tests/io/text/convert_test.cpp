@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -45,6 +46,8 @@ TEST(TablyxConvert, FailsWithStatusAndGermanMessage) {
   std::string in = dir.Write("in.csv", "1;2\r\n");
   std::string old = dir.Write("old.csv", "bleibt");
   std::filesystem::create_directory(dir.File("ordner.tsv"));
+  ASSERT_EQ(mkfifo(dir.File("pipe.csv").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/null", dir.File("null.xlsx"));
   const struct {
     const char* name;
     std::vector<std::string> arguments;
@@ -66,6 +69,8 @@ TEST(TablyxConvert, FailsWithStatusAndGermanMessage) {
       {"input is a folder", {dir.Path() + "/ordner.tsv", old}, 3, "kann nicht gelesen werden"},
       {"output folder missing", {in, dir.File("fehlt/a.csv")}, 4, "kann nicht geschrieben werden"},
       {"output is a folder", {in, dir.File("ordner.tsv")}, 4, "kann nicht geschrieben werden"},
+      {"output is a pipe", {in, dir.File("pipe.csv")}, 4, "keine gewöhnliche Datei"},
+      {"output links to a device", {in, dir.File("null.xlsx")}, 4, "keine gewöhnliche Datei"},
   };
   for (const auto& c : cases) {
     RunResult run = Convert(dir, c.arguments);
@@ -73,7 +78,8 @@ TEST(TablyxConvert, FailsWithStatusAndGermanMessage) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
   }
   EXPECT_EQ(ReadBytes(old), "bleibt");
-  EXPECT_EQ(dir.Listing(), "in.csv|old.csv|ordner.tsv");
+  EXPECT_EQ(dir.Listing(), "in.csv|null.xlsx|old.csv|ordner.tsv|pipe.csv");
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
 }  // namespace

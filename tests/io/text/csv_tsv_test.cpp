@@ -9,12 +9,14 @@
 
 #include <iterator>
 #include <map>
+#include <new>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/cell.h"
+#include "model/model_observer.h"
 #include "model/row.h"
 #include "model/sheet.h"
 #include "model/workbook.h"
@@ -101,6 +103,16 @@ TEST(SaveText, CreatesNoRowsOrCellsForFarPositions) {
   EXPECT_EQ(ReadBytes(dir.File("far.csv")), expected);
 }
 
+TEST(SaveText, WritesNoRowsForWhatOnlyALargeRangeReads) {
+  TempDir dir;
+  Workbook workbook("t");
+  Fill(workbook.GetActiveSheet(), {{0, 1, "=SUMME(B1:CW40000)"}, {0, 2, "=DURCHSCHNITT(B1:CW40000)"}});
+  ASSERT_TRUE(SaveCsv(workbook.GetActiveSheet(), dir.File("a.csv")));
+  ASSERT_TRUE(SaveTsv(workbook.GetActiveSheet(), dir.File("a.tsv")));
+  EXPECT_EQ(ReadBytes(dir.File("a.csv")), "0;\r\n0;\r\n");
+  EXPECT_EQ(ReadBytes(dir.File("a.tsv")), "0\t\r\n0\t\r\n");
+}
+
 TEST(TextRoundTrip, EveryCellTextSurvivesCsv) {
   const std::vector<std::string> texts = {
       "plain", "x;y", "\"quoted\"", "a\"b", "\"", ";", "zwei\r\nZeilen", "nur\nLF", "nur\rCR",
@@ -184,6 +196,22 @@ TEST(TextFiles, ReportLoadFailures) {
   EXPECT_EQ(LoadTsv(nullptr, dir.Path(), &error), nullptr);
   EXPECT_NE(error.find("Verzeichnis"), std::string::npos) << error;
   EXPECT_EQ(LoadCsv(nullptr, dir.Path()), nullptr);  // no message wanted
+}
+
+// A window whose drawing runs out of memory at the first cell a load computes.
+class ExhaustedWindow : public ModelObserver {
+ public:
+  void CellChanged(Cell&) override { throw std::bad_alloc(); }
+};
+
+TEST(TextFiles, RunningOutOfMemoryIsToldNotThrown) {
+  TempDir dir;
+  std::string path = dir.Write("formeln.csv", "1;=A1+1\r\n2;=A2*3\r\n");
+  ExhaustedWindow window;
+  std::string error;
+  EXPECT_EQ(LoadCsv(&window, path, &error), nullptr);
+  EXPECT_EQ(error, "Die Datei „" + path + "“ kann nicht gelesen werden: Nicht genügend Speicher.");
+  EXPECT_NE(LoadCsv(nullptr, path, &error), nullptr);
 }
 
 TEST(TextFiles, WriteErrorMidwayKeepsTheOldFile) {
