@@ -97,7 +97,9 @@ class MainWindow : public GridHost, public ModelObserver, public DocumentHost {
   void ActiveSheetChanged(Sheet& sheet) override;
   void SelectionChanged(Sheet& sheet, Cell* active) override;
   Language GetLanguage() const override { return Language::DE; }
-  void WorkbookChanged() override { files->NoteChange(); }
+  void WorkbookChanged() override {
+    if (files) files->NoteChange();
+  }
 
   // Set by the copy command just before it writes the clipboard, so that its
   // own change notice keeps the copy marquee.

@@ -326,7 +326,9 @@ TEST(UnsavedWork, NewLoadAndCloseAskFirst) {
       case Action::Load: EXPECT_EQ(shown, goesOn ? "geladen" : "Arbeit"); break;
       case Action::Close: EXPECT_EQ(closed, goesOn ? 1 : 0); break;
     }
-    EXPECT_EQ(window.GetFiles().HasUnsavedWork(), !goesOn);
+    // Closing with "Nein" ends the window with its work unsaved.
+    const bool replaced = goesOn && c.action != Action::Close;
+    EXPECT_EQ(window.GetFiles().HasUnsavedWork(), !(saved || replaced));
   }
 }
 
