@@ -358,7 +358,7 @@ TEST_F(FileCommandsTest, SavedAndLoadedBackTheWorkbookReplacesTheWindowsOne) {
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_TRUE(dialogs.asked.empty());
   EXPECT_EQ(Book().GetSheetCount(), 2);
-  EXPECT_EQ(Book().GetActiveSheet().GetName(), Book().GetSheet(0).GetName());
+  EXPECT_EQ(&Book().GetActiveSheet(), &Book().GetSheet(0));
   EXPECT_EQ(Text(0, 1), "Umsatz");
   EXPECT_EQ(Text(0, 2), "3");
   EXPECT_EQ(Book().GetName(), dir.File("Mappe.xlsx"));
