@@ -1,5 +1,6 @@
-// Tablyx: the spreadsheet window. It reads no arguments and no settings and
-// always starts with an empty workbook.
+// Tablyx: the spreadsheet window. It reads no settings and starts with an
+// empty workbook, or with the .xlsx, .csv or .tsv file named as its argument
+// (as a file manager passes it).
 #include "app/main_window.h"
 #include "formula/function_table.h"
 #include "platform/application.h"
@@ -9,5 +10,6 @@ int main(int argc, char** argv) {
   tablyx::BuildFunctionTable();
   tablyx::MainWindow window;
   window.onClosed = [] { tablyx::platform::Application::Quit(0); };
+  if (argc > 1) window.GetFiles().Open(argv[1]);
   return application.Run();
 }

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "commands/block_sum.h"
+#include "commands/edit_commands.h"
 #include "model/cell_style.h"
 #include "platform/dialogs.h"
 #include "platform/font.h"
@@ -82,13 +84,6 @@ const FontSpec* Font2() { return GetFont("Arial", 12, 0); }
 
 }  // namespace
 
-std::string WindowTitle(std::string_view workbookName) {
-  const size_t slash = workbookName.find_last_of("/\\");
-  const std::string_view file =
-      slash == std::string_view::npos ? workbookName : workbookName.substr(slash + 1);
-  return std::string(file) + std::string(kTitleSuffix);
-}
-
 MainWindow::MainWindow(bool show)
     : workbook(std::make_unique<Workbook>(std::string(kNewWorkbookName), this)),
       window(std::make_unique<platform::Window>(WindowTitle(workbook->GetName()), kRestoredWidth,
@@ -98,6 +93,7 @@ MainWindow::MainWindow(bool show)
   fontFamilies = platform::InstalledFontFamilies();
   window->SetBackground(kBackground);
   CreateControls();
+  files = std::make_unique<FileCommands>(*this, *window, *this);
   grid->PaintAll();
   tabBar->Redraw(*workbook);
   BindEvents();
@@ -143,9 +139,13 @@ void MainWindow::BindEvents() {
   for (int command = 0; command < static_cast<int>(std::size(kShortcutKeys)); ++command) {
     window->AddShortcut(kShortcutKeys[command], command);
   }
+  window->AddShortcut("Ctrl+S", kQuickSave);
+  window->AddShortcut("Ctrl+O", kOpenFile);
+  window->AddShortcut("Ctrl+N", kNewFile);
   window->onShortcut = [this](int command) { RunShortcut(command); };
   window->onResized = [this](int, int) { Layout(); };
   window->onCloseRequested = [this] {
+    if (!files->MayDiscardWork()) return false;
     if (onClosed) onClosed();
     return true;
   };
@@ -153,6 +153,8 @@ void MainWindow::BindEvents() {
   controls.formulaBar->onTextEdited = [this](const std::string&) { formulaBarEdited = true; };
   controls.formulaBar->onFocusLost = [this] { FormulaBarLostFocus(); };
   controls.newButton->onClick = [this] { NewWorkbook(); };
+  controls.openButton->onClick = [this] { files->Load(); };
+  controls.saveButton->onClick = [this] { files->Save(); };
   clipboard.onChanged = [this] { ClipboardChanged(); };
 }
 
@@ -180,6 +182,15 @@ void MainWindow::RunShortcut(int command) {
     case kClearSelection:
       grid->ClearSelection();
       break;
+    case kQuickSave:
+      files->QuickSave();
+      break;
+    case kOpenFile:
+      files->Load();
+      break;
+    case kNewFile:
+      NewWorkbook();
+      break;
     // Paste, copy and find arrive with the clipboard and find features.
     case kPaste:
     case kCopy:
@@ -202,17 +213,27 @@ void MainWindow::FormulaBarLostFocus() {
   grid->CommitFormulaBar(controls.formulaBar->Text());
 }
 
-void MainWindow::NewWorkbook() {
+void MainWindow::FinishEditing() {
+  Sheet& sheet = GetActiveSheet();
+  if (!sheet.IsEditing()) return;
+  grid->CommitFormulaBar(sheet.GetEditText());
+  sheet.EndEdit();
+  grid->Present();
+}
+
+void MainWindow::ReplaceWorkbook(std::unique_ptr<Workbook> replacement) {
   // The copied block belongs to the workbook that goes.
   copySource.reset();
   auto replaced = std::move(workbook);
-  workbook = std::make_unique<Workbook>(std::string(kNewWorkbookName), this);
+  workbook = std::move(replacement);
   grid->PaintAll();
   replaced.reset();
   tabBar->Redraw(*workbook);
-  Cell* active = GetActiveSheet().GetActiveCell();
+  Sheet& sheet = GetActiveSheet();
+  Cell* active = sheet.GetActiveCell();
   ShowInFormulaBar(active ? active->GetContentText() : "");
-  ShowSummary(0, 1);
+  const BlockSum total = SumBlock(sheet, BlockOf(sheet.GetSelection()));
+  ShowSummary(total.sum, total.count);
 }
 
 void MainWindow::ClipboardChanged() {

@@ -9,6 +9,9 @@
 #include "app/sheet_name_strip.h"
 #include "app/summary_box.h"
 #include "app/window_layout.h"
+#include "features/document_host.h"
+#include "features/file_commands.h"
+#include "features/window_title.h"
 #include "grid/grid_host.h"
 #include "grid/grid_view.h"
 #include "model/model_observer.h"
@@ -30,16 +33,15 @@ enum ShortcutCommand : int {
   kCopy = 3,
   kFind = 4,
   kClearSelection = 5,
+  // The file commands, apart from the numbers above.
+  kQuickSave = 16,
+  kOpenFile = 17,
+  kNewFile = 18,
 };
-
-inline constexpr std::string_view kTitleSuffix = " - Tablyx 0.16";
-
-// The file-name part of a workbook name followed by the program's name.
-std::string WindowTitle(std::string_view workbookName);
 
 // The one main window: it owns the workbook and every control around the
 // grid, lays them out from one table and wires them together in one place.
-class MainWindow : public GridHost, public ModelObserver {
+class MainWindow : public GridHost, public ModelObserver, public DocumentHost {
  public:
   // The toolbar and formula bar, for the commands that work on them.
   struct Controls {
@@ -68,11 +70,12 @@ class MainWindow : public GridHost, public ModelObserver {
   Controls& GetControls() { return controls; }
   SummaryBox& GetSummaryBox() { return *summaryBox; }
   SheetNameStrip& GetTabBar() { return *tabBar; }
+  FileCommands& GetFiles() { return *files; }
   // The names of the installed fonts, for the font-name picker.
   const std::vector<std::string>& GetFontFamilies() const { return fontFamilies; }
 
   // The new-workbook button: an empty workbook replaces this one; the title stays.
-  void NewWorkbook();
+  void NewWorkbook() { files->New(); }
   void RunShortcut(int command);
   // Called once the window has agreed to close.
   std::function<void()> onClosed;
@@ -85,11 +88,18 @@ class MainWindow : public GridHost, public ModelObserver {
   void OpenFilterPopup(int column, int offsetX, int offsetY) override;
   void TellUser(std::string_view message) override;
 
+  // DocumentHost
+  void FinishEditing() override;
+  void ReplaceWorkbook(std::unique_ptr<Workbook> replacement) override;
+
   // ModelObserver
   void CellChanged(Cell& cell) override;
   void ActiveSheetChanged(Sheet& sheet) override;
   void SelectionChanged(Sheet& sheet, Cell* active) override;
   Language GetLanguage() const override { return Language::DE; }
+  void WorkbookChanged() override {
+    if (files) files->NoteChange();
+  }
 
   // Set by the copy command just before it writes the clipboard, so that its
   // own change notice keeps the copy marquee.
@@ -110,6 +120,7 @@ class MainWindow : public GridHost, public ModelObserver {
   std::unique_ptr<SheetNameStrip> tabBar;
   std::unique_ptr<SummaryBox> summaryBox;
   Controls controls;
+  std::unique_ptr<FileCommands> files;
   platform::Clipboard clipboard;
   std::vector<std::string> fontFamilies;
   // Whether the user typed into the formula bar since its text was last set:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/change_notice.h"
 #include "formula/recalculation.h"
 #include "model/cell.h"
 #include "model/picture.h"
@@ -10,7 +11,10 @@
 
 namespace tablyx {
 
-void SetCellContent(Cell& cell, std::string_view text) { cell.SetContent(text); }
+void SetCellContent(Cell& cell, std::string_view text) {
+  cell.SetContent(text);
+  NoteUserChange(*cell.GetSheet());
+}
 
 void ClearCells(Sheet& sheet, Block block) {
   // Collected first: clearing recalculates formulas, and their range walks may create cells.
@@ -19,24 +23,38 @@ void ClearCells(Sheet& sheet, Block block) {
   EditBatch batch(sheet);
   for (Cell* cell : cells) cell->SetContent("");
   batch.Finish();
+  NoteUserChange(sheet);
 }
 
 Block BlockOf(const Range& range) {
   return {range.GetFirstColumn(), range.GetFirstRow(), range.GetLastColumn(), range.GetLastRow()};
 }
 
-void SetRowHeight(Sheet& sheet, int32_t row, int height) { sheet.GetRow(row).SetHeight(std::max(height, 0)); }
+void SetRowHeight(Sheet& sheet, int32_t row, int height) {
+  sheet.GetRow(row).SetHeight(std::max(height, 0));
+  NoteUserChange(sheet);
+}
 
-void SetColumnWidth(Sheet& sheet, int32_t column, int width) { sheet.GetColumn(column).SetWidth(std::max(width, 0)); }
+void SetColumnWidth(Sheet& sheet, int32_t column, int width) {
+  sheet.GetColumn(column).SetWidth(std::max(width, 0));
+  NoteUserChange(sheet);
+}
 
 Picture& AddPicture(Sheet& sheet, std::unique_ptr<Picture> picture) {
   Picture& added = *picture;
   sheet.AddPicture(std::move(picture));
+  NoteUserChange(sheet);
   return added;
 }
 
-void MovePicture(Sheet& sheet, Picture& picture, int ex, int ey) { picture.Move(ex, ey, sheet); }
+void MovePicture(Sheet& sheet, Picture& picture, int ex, int ey) {
+  picture.Move(ex, ey, sheet);
+  NoteUserChange(sheet);
+}
 
-void ResizePicture(Sheet& sheet, Picture& picture, int ew, int eh) { picture.Resize(ew, eh, sheet); }
+void ResizePicture(Sheet& sheet, Picture& picture, int ew, int eh) {
+  picture.Resize(ew, eh, sheet);
+  NoteUserChange(sheet);
+}
 
 }  // namespace tablyx

@@ -18,6 +18,9 @@ class ModelObserver {
   virtual void ActiveSheetChanged(Sheet& /*sheet*/) {}
   // The selection changed; active is the new active cell, or none.
   virtual void SelectionChanged(Sheet& /*sheet*/, Cell* /*active*/) {}
+  // A user command changed the workbook (commands/change_notice.h); the
+  // window counts these to know whether closing would lose work.
+  virtual void WorkbookChanged() {}
   // The language of the interface; always "DE" for the window.
   virtual Language GetLanguage() const { return Language::DE; }
 };

@@ -1,8 +1,10 @@
 #include "platform/dialogs.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <utility>
 
 #include "platform/qt_conversions.h"
 #include "platform/window.h"
@@ -40,8 +42,15 @@ std::optional<ChosenFile> AskForFile(bool save, Window& parent, const std::strin
 
 Answer Ask(Window& parent, const std::string& title, const std::string& text,
            QMessageBox::StandardButtons buttons) {
-  const auto chosen = QMessageBox::question(parent.Private().widget, ToQString(title),
-                                            ToQString(text), buttons);
+  QMessageBox box(QMessageBox::Question, ToQString(title), ToQString(text), buttons,
+                  parent.Private().widget);
+  // The program speaks German whatever translations the toolkit has.
+  const std::pair<QMessageBox::StandardButton, const char*> labels[] = {
+      {QMessageBox::Yes, "Ja"}, {QMessageBox::No, "Nein"}, {QMessageBox::Cancel, "Abbrechen"}};
+  for (const auto& [button, label] : labels) {
+    if (QAbstractButton* shown = box.button(button)) shown->setText(QString::fromUtf8(label));
+  }
+  const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
   if (chosen == QMessageBox::Yes) return Answer::Yes;
   if (chosen == QMessageBox::No) return Answer::No;
   return Answer::Cancel;
