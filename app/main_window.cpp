@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "commands/selection_totals.h"
 #include "model/cell_style.h"
 #include "platform/dialogs.h"
 #include "platform/font.h"
@@ -99,7 +100,7 @@ MainWindow::MainWindow(bool show)
   window->SetBackground(kBackground);
   CreateControls();
   grid->PaintAll();
-  tabBar->Redraw(*workbook);
+  tabBar->Redraw();
   BindEvents();
   if (show) window->ShowMaximized();
   grid->GetCanvas().SetFocus();
@@ -118,9 +119,10 @@ void MainWindow::CreateControls() {
   const platform::Rect g = PlaceOf(WindowPart::Grid, w, h);
   grid = std::make_unique<GridView>(*this, *window, g.x, g.y, g.width, g.height);
   const platform::Rect t = PlaceOf(WindowPart::TabBar, w, h);
-  tabBar = std::make_unique<SheetNameStrip>(*window, t.x, t.y, t.width, t.height);
+  tabBar = std::make_unique<TabBar>(*this, *window, t.x, t.y, t.width, t.height);
   const platform::Rect s = PlaceOf(WindowPart::SummaryBox, w, h);
   summaryBox = std::make_unique<SummaryBox>(*window, s.x, s.y, s.width, s.height);
+  aboutDialogs = std::make_unique<AboutDialogs>(*window);
 
   const platform::Rect f = PlaceOf(WindowPart::FormulaBar, w, h);
   controls.formulaBar =
@@ -153,6 +155,7 @@ void MainWindow::BindEvents() {
   controls.formulaBar->onTextEdited = [this](const std::string&) { formulaBarEdited = true; };
   controls.formulaBar->onFocusLost = [this] { FormulaBarLostFocus(); };
   controls.newButton->onClick = [this] { NewWorkbook(); };
+  controls.aboutButton->onClick = [this] { aboutDialogs->Open(); };
   clipboard.onChanged = [this] { ClipboardChanged(); };
 }
 
@@ -161,19 +164,23 @@ void MainWindow::Layout() {
   const platform::Rect g = PlaceOf(WindowPart::Grid, w, h);
   grid->SetGeometry(g.x, g.y, g.width, g.height);
   const platform::Rect t = PlaceOf(WindowPart::TabBar, w, h);
-  tabBar->SetBounds(t.x, t.y, t.width, t.height);
+  tabBar->Layout(t.x, t.y, t.width, t.height);
   const platform::Rect s = PlaceOf(WindowPart::SummaryBox, w, h);
   summaryBox->SetBounds(s.x, s.y, s.width, s.height);
   Place(*controls.formulaBar, WindowPart::FormulaBar, w, h);
   for (const ButtonRow& row : kButtons) Place(*(controls.*row.member), row.part, w, h);
   for (const PickerRow& row : kPickers) Place(*(controls.*row.member), row.part, w, h);
   grid->PaintAll();
-  tabBar->Redraw(*workbook);
+  tabBar->Redraw();
 }
 
 void MainWindow::RunShortcut(int command) {
   switch (command) {
     case kCommitReturn:
+      // Return is the window's shortcut, so the tab being renamed hears it here.
+      if (tabBar->CommitRenaming()) break;
+      CommitFormulaBarShortcut();
+      break;
     case kCommitTab:
       CommitFormulaBarShortcut();
       break;
@@ -209,7 +216,7 @@ void MainWindow::NewWorkbook() {
   workbook = std::make_unique<Workbook>(std::string(kNewWorkbookName), this);
   grid->PaintAll();
   replaced.reset();
-  tabBar->Redraw(*workbook);
+  tabBar->Redraw();
   Cell* active = GetActiveSheet().GetActiveCell();
   ShowInFormulaBar(active ? active->GetContentText() : "");
   ShowSummary(0, 1);
@@ -248,9 +255,19 @@ void MainWindow::CellChanged(Cell& cell) {
 void MainWindow::ActiveSheetChanged(Sheet& sheet) {
   if (!grid) return;
   grid->PaintAll();
-  tabBar->Redraw(*workbook);
+  tabBar->Redraw();
   Cell* active = sheet.GetActiveCell();
   ShowInFormulaBar(active ? active->GetContentText() : "");
+  const BlockSum totals = SelectionTotals(sheet);
+  ShowSummary(totals.sum, totals.count);
+}
+
+void MainWindow::SheetDeleting(Sheet& sheet) {
+  if (!copySource) return;
+  // A copy source whose sheet cannot be told is dropped too: a marquee is
+  // cheaper to lose than a block in a sheet that is gone.
+  const auto* block = dynamic_cast<const CellRange*>(copySource.get());
+  if (!block || &block->GetSheet() == &sheet) copySource.reset();
 }
 
 void MainWindow::SelectionChanged(Sheet& sheet, Cell* active) {

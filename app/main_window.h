@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/sheet_name_strip.h"
 #include "app/summary_box.h"
 #include "app/window_layout.h"
+#include "features/about_dialog.h"
+#include "features/tab_bar.h"
 #include "grid/grid_host.h"
 #include "grid/grid_view.h"
 #include "model/model_observer.h"
@@ -39,7 +40,7 @@ std::string WindowTitle(std::string_view workbookName);
 
 // The one main window: it owns the workbook and every control around the
 // grid, lays them out from one table and wires them together in one place.
-class MainWindow : public GridHost, public ModelObserver {
+class MainWindow : public GridHost, public ModelObserver, public TabBarHost {
  public:
   // The toolbar and formula bar, for the commands that work on them.
   struct Controls {
@@ -67,7 +68,8 @@ class MainWindow : public GridHost, public ModelObserver {
   platform::Window& GetWindowId() { return *window; }
   Controls& GetControls() { return controls; }
   SummaryBox& GetSummaryBox() { return *summaryBox; }
-  SheetNameStrip& GetTabBar() { return *tabBar; }
+  TabBar& GetTabBar() { return *tabBar; }
+  AboutDialogs& GetAboutDialogs() { return *aboutDialogs; }
   // The names of the installed fonts, for the font-name picker.
   const std::vector<std::string>& GetFontFamilies() const { return fontFamilies; }
 
@@ -91,6 +93,10 @@ class MainWindow : public GridHost, public ModelObserver {
   void SelectionChanged(Sheet& sheet, Cell* active) override;
   Language GetLanguage() const override { return Language::DE; }
 
+  // TabBarHost
+  void SheetDeleting(Sheet& sheet) override;
+  void ShowActiveSheet() override { ActiveSheetChanged(GetActiveSheet()); }
+
   // Set by the copy command just before it writes the clipboard, so that its
   // own change notice keeps the copy marquee.
   bool ownClipboardChange = false;
@@ -107,8 +113,9 @@ class MainWindow : public GridHost, public ModelObserver {
   std::unique_ptr<Workbook> workbook;
   std::unique_ptr<platform::Window> window;
   std::unique_ptr<GridView> grid;
-  std::unique_ptr<SheetNameStrip> tabBar;
+  std::unique_ptr<TabBar> tabBar;
   std::unique_ptr<SummaryBox> summaryBox;
+  std::unique_ptr<AboutDialogs> aboutDialogs;
   Controls controls;
   platform::Clipboard clipboard;
   std::vector<std::string> fontFamilies;
