@@ -32,7 +32,7 @@ platform::ToolWindow& AboutDialogs::Open() {
   auto& window = *windows_.emplace_back(std::make_unique<platform::ToolWindow>(owner_, "About", 320, 290));
   window.AddLabel("Tablyx 0.16", 10, 10, 260, 16);
   window.AddLabel("Von den Tablyx-Entwicklern", 10, 26, 240, 16);
-  window.AddLabel("Freie Software ohne jede Gew\u00e4hrleistung", 10, 42, 240, 16);
+  window.AddLabel("Ohne jede Gew\u00e4hrleistung", 10, 42, 240, 16);
   window.AddHyperlink(kHomePage, kHomePage, 10, 58, 240, 16);
   window.AddTabPanel(AboutPages(), 10, 80, 300, 200);
   window.AddButton("OK", 90, 260, 100, 20, [&window] { window.Close(); });

@@ -71,16 +71,23 @@ TabBar::~TabBar() {
 }
 
 void TabBar::BindEvents() {
-  canvas_.onMouseDown = [this](platform::MouseButton button, int x, int y) {
+  canvas_.onMouseDown = [this](platform::MouseButton button, int x, int) {
     Sheet* sheet = SheetAt(x);
     if (!sheet) return;
-    if (button == platform::MouseButton::Right) return OpenMenu(*sheet, x, y);
+    if (button != platform::MouseButton::Left) return;
     SwitchSheet(host_.GetWorkbook(), *sheet);
     Redraw();
+  };
+  // The menu opens when the button comes up, as context menus do on the desktop.
+  canvas_.onMouseUp = [this](platform::MouseButton button, int x, int y) {
+    if (button != platform::MouseButton::Right) return;
+    if (Sheet* sheet = SheetAt(x)) OpenMenu(*sheet, x, y);
   };
   canvas_.onDoubleClick = [this](int x, int) {
     if (Sheet* sheet = SheetAt(x)) StartRenaming(*sheet);
   };
+  // A resized canvas starts its surface over.
+  canvas_.onResized = [this](int, int) { Redraw(); };
   rightButton_.onClick = [this] { ScrollBy(-kScrollStep); };
   leftButton_.onClick = [this] { ScrollBy(kScrollStep); };
   addButton_.onClick = [this] { AddSheet(); };

@@ -36,8 +36,10 @@ TabMenu::TabMenu(platform::Window& window, int x, int y, Sheet& sheet,
     if (button != platform::MouseButton::Left || row < kRename || row > kDelete) return;
     onChosen_(*this, row);
   };
-  Paint();
+  // Showing sizes the canvas, which starts its surface over.
+  canvas_.onResized = [this](int, int) { Paint(); };
   popup_.Show();
+  Paint();
   canvas_.SetFocus();
 }
 
