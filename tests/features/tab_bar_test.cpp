@@ -305,6 +305,10 @@ TEST_F(TabBarTest, ContextMenuRowsAndEdges) {
   EXPECT_EQ(&menu.GetSheet(), &SheetNo(0));
   EXPECT_EQ(menu.GetCanvas().Width(), 97);
   EXPECT_EQ(menu.GetCanvas().Height(), 77);
+  // Drawn as soon as it shows, before the pointer moves over it.
+  Application::ProcessEvents();
+  EXPECT_EQ(menu.GetCanvas().Surface().PixelAt(0, 40), 0xddddddu);
+  EXPECT_EQ(menu.GetCanvas().Surface().PixelAt(96, 40), 0xddddddu);
   // The row under the pointer is shaded, the outline is light grey.
   sim::MouseMove(menu.GetCanvas(), 20, 40);
   const platform::Image& image = menu.GetCanvas().Surface();
