@@ -4,6 +4,7 @@
 
 #include "commands/block_sum.h"
 #include "commands/edit_commands.h"
+#include "commands/selection_totals.h"
 #include "model/cell_style.h"
 #include "platform/dialogs.h"
 #include "platform/font.h"
@@ -95,7 +96,7 @@ MainWindow::MainWindow(bool show)
   CreateControls();
   files = std::make_unique<FileCommands>(*this, *window, *this);
   grid->PaintAll();
-  tabBar->Redraw(*workbook);
+  tabBar->Redraw();
   BindEvents();
   if (show) window->ShowMaximized();
   grid->GetCanvas().SetFocus();
@@ -114,9 +115,10 @@ void MainWindow::CreateControls() {
   const platform::Rect g = PlaceOf(WindowPart::Grid, w, h);
   grid = std::make_unique<GridView>(*this, *window, g.x, g.y, g.width, g.height);
   const platform::Rect t = PlaceOf(WindowPart::TabBar, w, h);
-  tabBar = std::make_unique<SheetNameStrip>(*window, t.x, t.y, t.width, t.height);
+  tabBar = std::make_unique<TabBar>(*this, *window, t.x, t.y, t.width, t.height);
   const platform::Rect s = PlaceOf(WindowPart::SummaryBox, w, h);
   summaryBox = std::make_unique<SummaryBox>(*window, s.x, s.y, s.width, s.height);
+  aboutDialogs = std::make_unique<AboutDialogs>(*window);
 
   const platform::Rect f = PlaceOf(WindowPart::FormulaBar, w, h);
   controls.formulaBar =
@@ -155,6 +157,7 @@ void MainWindow::BindEvents() {
   controls.newButton->onClick = [this] { NewWorkbook(); };
   controls.openButton->onClick = [this] { files->Load(); };
   controls.saveButton->onClick = [this] { files->Save(); };
+  controls.aboutButton->onClick = [this] { aboutDialogs->Open(); };
   clipboard.onChanged = [this] { ClipboardChanged(); };
 }
 
@@ -163,19 +166,23 @@ void MainWindow::Layout() {
   const platform::Rect g = PlaceOf(WindowPart::Grid, w, h);
   grid->SetGeometry(g.x, g.y, g.width, g.height);
   const platform::Rect t = PlaceOf(WindowPart::TabBar, w, h);
-  tabBar->SetBounds(t.x, t.y, t.width, t.height);
+  tabBar->Layout(t.x, t.y, t.width, t.height);
   const platform::Rect s = PlaceOf(WindowPart::SummaryBox, w, h);
   summaryBox->SetBounds(s.x, s.y, s.width, s.height);
   Place(*controls.formulaBar, WindowPart::FormulaBar, w, h);
   for (const ButtonRow& row : kButtons) Place(*(controls.*row.member), row.part, w, h);
   for (const PickerRow& row : kPickers) Place(*(controls.*row.member), row.part, w, h);
   grid->PaintAll();
-  tabBar->Redraw(*workbook);
+  tabBar->Redraw();
 }
 
 void MainWindow::RunShortcut(int command) {
   switch (command) {
     case kCommitReturn:
+      // Return is the window's shortcut, so the tab being renamed hears it here.
+      if (tabBar->CommitRenaming()) break;
+      CommitFormulaBarShortcut();
+      break;
     case kCommitTab:
       CommitFormulaBarShortcut();
       break;
@@ -228,7 +235,7 @@ void MainWindow::ReplaceWorkbook(std::unique_ptr<Workbook> replacement) {
   workbook = std::move(replacement);
   grid->PaintAll();
   replaced.reset();
-  tabBar->Redraw(*workbook);
+  tabBar->Redraw();
   Sheet& sheet = GetActiveSheet();
   Cell* active = sheet.GetActiveCell();
   ShowInFormulaBar(active ? active->GetContentText() : "");
@@ -269,9 +276,19 @@ void MainWindow::CellChanged(Cell& cell) {
 void MainWindow::ActiveSheetChanged(Sheet& sheet) {
   if (!grid) return;
   grid->PaintAll();
-  tabBar->Redraw(*workbook);
+  tabBar->Redraw();
   Cell* active = sheet.GetActiveCell();
   ShowInFormulaBar(active ? active->GetContentText() : "");
+  const BlockSum totals = SelectionTotals(sheet);
+  ShowSummary(totals.sum, totals.count);
+}
+
+void MainWindow::SheetDeleting(Sheet& sheet) {
+  if (!copySource) return;
+  // A copy source whose sheet cannot be told is dropped too: a marquee is
+  // cheaper to lose than a block in a sheet that is gone.
+  const auto* block = dynamic_cast<const CellRange*>(copySource.get());
+  if (!block || &block->GetSheet() == &sheet) copySource.reset();
 }
 
 void MainWindow::SelectionChanged(Sheet& sheet, Cell* active) {

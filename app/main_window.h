@@ -6,12 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/sheet_name_strip.h"
 #include "app/summary_box.h"
 #include "app/window_layout.h"
 #include "features/document_host.h"
 #include "features/file_commands.h"
 #include "features/window_title.h"
+#include "features/about_dialog.h"
+#include "features/tab_bar.h"
 #include "grid/grid_host.h"
 #include "grid/grid_view.h"
 #include "model/model_observer.h"
@@ -41,7 +42,7 @@ enum ShortcutCommand : int {
 
 // The one main window: it owns the workbook and every control around the
 // grid, lays them out from one table and wires them together in one place.
-class MainWindow : public GridHost, public ModelObserver, public DocumentHost {
+class MainWindow : public GridHost, public ModelObserver, public DocumentHost, public TabBarHost {
  public:
   // The toolbar and formula bar, for the commands that work on them.
   struct Controls {
@@ -69,8 +70,9 @@ class MainWindow : public GridHost, public ModelObserver, public DocumentHost {
   platform::Window& GetWindowId() { return *window; }
   Controls& GetControls() { return controls; }
   SummaryBox& GetSummaryBox() { return *summaryBox; }
-  SheetNameStrip& GetTabBar() { return *tabBar; }
+  TabBar& GetTabBar() { return *tabBar; }
   FileCommands& GetFiles() { return *files; }
+  AboutDialogs& GetAboutDialogs() { return *aboutDialogs; }
   // The names of the installed fonts, for the font-name picker.
   const std::vector<std::string>& GetFontFamilies() const { return fontFamilies; }
 
@@ -101,6 +103,10 @@ class MainWindow : public GridHost, public ModelObserver, public DocumentHost {
     if (files) files->NoteChange();
   }
 
+  // TabBarHost
+  void SheetDeleting(Sheet& sheet) override;
+  void ShowActiveSheet() override { ActiveSheetChanged(GetActiveSheet()); }
+
   // Set by the copy command just before it writes the clipboard, so that its
   // own change notice keeps the copy marquee.
   bool ownClipboardChange = false;
@@ -117,8 +123,9 @@ class MainWindow : public GridHost, public ModelObserver, public DocumentHost {
   std::unique_ptr<Workbook> workbook;
   std::unique_ptr<platform::Window> window;
   std::unique_ptr<GridView> grid;
-  std::unique_ptr<SheetNameStrip> tabBar;
+  std::unique_ptr<TabBar> tabBar;
   std::unique_ptr<SummaryBox> summaryBox;
+  std::unique_ptr<AboutDialogs> aboutDialogs;
   Controls controls;
   std::unique_ptr<FileCommands> files;
   platform::Clipboard clipboard;

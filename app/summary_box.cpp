@@ -21,9 +21,9 @@ constexpr Field kCountField{0, 30, "#"};
 constexpr Field kAverageField{30, 50, "\u00d8"};
 constexpr Field kSumField{80, 50, " \u03a3"};
 
-void DrawField(platform::Image& image, const Field& field, const std::string& figure) {
+void DrawField(platform::Image& image, const Field& field, const std::string& text) {
   image.SetClip(field.left, 0, field.width, 20);
-  image.Text(field.left + 2, 3, field.prefix + figure, GetFont("Arial", 10, 0), 0x000000);
+  image.Text(field.left + 2, 3, text, GetFont("Arial", 10, 0), 0x000000);
   image.ClearClip();
 }
 
@@ -47,14 +47,20 @@ void SummaryBox::ShowTotals(double sum, long long count) {
   Paint();
 }
 
+std::array<std::string, 3> SummaryBox::Texts() const {
+  return {kCountField.prefix + std::to_string(count_), kAverageField.prefix + NumberText(average_),
+          kSumField.prefix + NumberText(sum_)};
+}
+
 void SummaryBox::Paint() {
   platform::Image& image = canvas_.Surface();
   image.Box(0, 0, image.Width(), image.Height(), 0xffffff);
   image.Line(0, 0, image.Width(), 0, kEdge);
   image.Line(0, 0, 0, image.Height(), kEdge);
-  DrawField(image, kCountField, std::to_string(count_));
-  DrawField(image, kAverageField, NumberText(average_));
-  DrawField(image, kSumField, NumberText(sum_));
+  const std::array<std::string, 3> texts = Texts();
+  DrawField(image, kCountField, texts[0]);
+  DrawField(image, kAverageField, texts[1]);
+  DrawField(image, kSumField, texts[2]);
   canvas_.Update();
 }
 

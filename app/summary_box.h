@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/canvas.h"
 
@@ -14,6 +16,8 @@ class SummaryBox {
   void SetBounds(int x, int y, int width, int height);
   void ShowTotals(double sum, long long count);
   platform::Canvas& GetCanvas() { return canvas_; }
+  // The three figures as drawn: count, average and sum with their marks.
+  std::array<std::string, 3> Texts() const;
 
  private:
   void Paint();

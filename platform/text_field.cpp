@@ -37,6 +37,13 @@ class LineEditWidget : public QLineEdit {
     }
     return QLineEdit::event(event);
   }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && owner_.onEscape) {
+      owner_.onEscape();
+      return;
+    }
+    QLineEdit::keyPressEvent(event);
+  }
   void focusOutEvent(QFocusEvent* event) override {
     QLineEdit::focusOutEvent(event);
     if (owner_.onFocusLost) owner_.onFocusLost();

@@ -27,6 +27,7 @@ class TextField : public Control {
   std::function<void()> onFocusLost;
   std::function<void(const std::string& text)> onTextEdited;
   std::function<void()> onReturn;
+  std::function<void()> onEscape;
 };
 
 }  // namespace tablyx::platform

@@ -93,7 +93,7 @@ void ToolWindow::AddHyperlink(std::string_view text, std::string_view url, int x
   if (!d_->widget) return;
   auto* link = new QLabel(d_->widget);
   link->setTextFormat(Qt::RichText);
-  link->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+  link->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%2</a>")
                     .arg(ToQString(url).toHtmlEscaped(), ToQString(text).toHtmlEscaped()));
   link->setOpenExternalLinks(true);
   link->setGeometry(x, y, width, height);
