@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "features/clipboard.h"
 #include "model/cell_style.h"
 #include "platform/dialogs.h"
 #include "platform/font.h"
@@ -180,10 +181,15 @@ void MainWindow::RunShortcut(int command) {
     case kClearSelection:
       grid->ClearSelection();
       break;
-    // Paste, copy and find arrive with the clipboard and find features.
     case kPaste:
+      PasteAtActiveCell(*this);
+      break;
     case kCopy:
+      CopySelection(*this);
+      break;
     case kFind:
+      ShowFindDialog(*this);
+      break;
     default:
       break;
   }
@@ -213,6 +219,11 @@ void MainWindow::NewWorkbook() {
   Cell* active = GetActiveSheet().GetActiveCell();
   ShowInFormulaBar(active ? active->GetContentText() : "");
   ShowSummary(0, 1);
+}
+
+void MainWindow::ForgetCopySource(const Sheet* sheet) {
+  const auto* block = dynamic_cast<const CellRange*>(copySource.get());
+  if (!sheet || !block || &block->GetSheet() == sheet) copySource.reset();
 }
 
 void MainWindow::ClipboardChanged() {

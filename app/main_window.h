@@ -9,6 +9,7 @@
 #include "app/sheet_name_strip.h"
 #include "app/summary_box.h"
 #include "app/window_layout.h"
+#include "features/find_dialog.h"
 #include "grid/grid_host.h"
 #include "grid/grid_view.h"
 #include "model/model_observer.h"
@@ -68,6 +69,7 @@ class MainWindow : public GridHost, public ModelObserver {
   Controls& GetControls() { return controls; }
   SummaryBox& GetSummaryBox() { return *summaryBox; }
   SheetNameStrip& GetTabBar() { return *tabBar; }
+  platform::Clipboard& GetClipboard() { return clipboard; }
   // The names of the installed fonts, for the font-name picker.
   const std::vector<std::string>& GetFontFamilies() const { return fontFamilies; }
 
@@ -95,6 +97,11 @@ class MainWindow : public GridHost, public ModelObserver {
   // own change notice keeps the copy marquee.
   bool ownClipboardChange = false;
   std::unique_ptr<Range> copySource;
+  // Drops the copy source, or only one taken from sheet: called before that
+  // sheet is deleted or the workbook replaced, so no paste reads a released sheet.
+  void ForgetCopySource(const Sheet* sheet = nullptr);
+  // None until the first Ctrl+F and again after its close box.
+  std::unique_ptr<FindDialog> findDialog;
 
  private:
   void CreateControls();

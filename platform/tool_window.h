@@ -26,6 +26,10 @@ class ToolWindow {
   int AddTextField(int x, int y, int width, int height);
   std::string FieldText(int field) const;
   void SetFieldText(int field, std::string_view text);
+  // Gives the field the keyboard focus (once the window is shown).
+  void FocusField(int field);
+  // Called when Return is pressed in the field.
+  void OnFieldReturn(int field, std::function<void()> onReturn);
   void AddButton(std::string_view text, int x, int y, int width, int height,
                  std::function<void()> onClick);
   void AddHyperlink(std::string_view text, std::string_view url, int x, int y, int width,
@@ -33,6 +37,7 @@ class ToolWindow {
   // A tab panel; each page holds one read-only multi-line text.
   void AddTabPanel(const std::vector<std::pair<std::string, std::string>>& pages, int x, int y,
                    int width, int height);
+  // Shows the window (restored if minimised), raised and active.
   void Show();
   void Close();
   bool IsOpen() const;

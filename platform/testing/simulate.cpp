@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 #include <QUrl>
 #include <QWheelEvent>
@@ -9,6 +10,8 @@
 #include "platform/control.h"
 #include "platform/control_private.h"
 #include "platform/qt_conversions.h"
+#include "platform/tool_window.h"
+#include "platform/tool_window_private.h"
 #include "platform/window.h"
 #include "platform/window_private.h"
 
@@ -107,6 +110,31 @@ void DropFiles(Control& control, const std::vector<std::string>& paths) {
   QDropEvent drop(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(widget, &drop);
   Settle();
+}
+
+bool ClickButton(ToolWindow& tool, std::string_view label) {
+  QWidget* widget = tool.Private().widget;
+  if (!widget) return false;
+  for (QPushButton* button : widget->findChildren<QPushButton*>()) {
+    if (button->text() != ToQString(label)) continue;
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+    return true;
+  }
+  return false;
+}
+
+void PressReturnInField(ToolWindow& tool, int field) {
+  const auto& fields = tool.Private().fields;
+  if (field < 0 || field >= static_cast<int>(fields.size()) || !fields[field]) return;
+  QTest::keyClick(fields[field], Qt::Key_Return);
+  Settle();
+}
+
+bool FieldHasFocus(ToolWindow& tool, int field) {
+  const auto& fields = tool.Private().fields;
+  if (field < 0 || field >= static_cast<int>(fields.size()) || !fields[field]) return false;
+  return fields[field]->hasFocus();
 }
 
 }  // namespace tablyx::platform::simulate
