@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include "platform/clipboard_private.h"
 #include "platform/control.h"
 #include "platform/control_private.h"
 #include "platform/qt_conversions.h"
@@ -136,5 +137,7 @@ bool FieldHasFocus(ToolWindow& tool, int field) {
   if (field < 0 || field >= static_cast<int>(fields.size()) || !fields[field]) return false;
   return fields[field]->hasFocus();
 }
+
+void RefuseClipboardWrites(bool refuse) { ClipboardRefusesWrites() = refuse; }
 
 }  // namespace tablyx::platform::simulate

@@ -37,6 +37,8 @@ void DropFiles(Control& control, const std::vector<std::string>& paths);
 bool ClickButton(ToolWindow& tool, std::string_view label);
 void PressReturnInField(ToolWindow& tool, int field);
 bool FieldHasFocus(ToolWindow& tool, int field);
+// While refused, clipboard writes fail as if another program held it open.
+void RefuseClipboardWrites(bool refuse);
 
 }  // namespace simulate
 }  // namespace tablyx::platform
