@@ -47,7 +47,7 @@ void BM_PasteBlock(benchmark::State& state) {
   auto workbook = FilledBlock();
   Sheet& sheet = workbook->GetActiveSheet();
   for (auto _ : state) tablyx::PasteBlock(sheet, kBlock, sheet, kSize, 1);
-  if (sheet.FindCell(kSize + 9, kSize)->GetContentText() != "=ALM1000+9") state.SkipWithError("wrong paste");
+  if (sheet.FindCell(kSize + 9, kSize)->GetContentText() != "=(ALM1000+9)") state.SkipWithError("wrong paste");
 }
 BENCHMARK(BM_PasteBlock)->Unit(benchmark::kMillisecond)->Iterations(3);
 

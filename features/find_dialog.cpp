@@ -12,7 +12,6 @@ FindDialog::FindDialog(MainWindow& main) : main_(main), window_(main.GetWindowId
   window_.AddLabel("Suchen:", 10, 10, 280, 20);
   field_ = window_.AddTextField(10, 30, 280, 20);
   window_.AddButton("N\u00e4chster", 190, 60, 100, 20, [this] { FindNext(); });
-  window_.OnFieldReturn(field_, [this] { FindNext(); });
 }
 
 void FindDialog::Show() {

@@ -8,8 +8,7 @@ namespace tablyx {
 
 class MainWindow;
 
-// The non-modal "Suchen" window: each "Nächster" (or Return in its field)
-// selects the next cell after the active one whose shown text contains the
+// The non-modal "Suchen" window: each "Nächster" selects the next cell after the active one whose shown text contains the
 // search text, wrapping to the top once. Nothing is told when nothing matches.
 class FindDialog {
  public:

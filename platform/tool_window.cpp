@@ -80,14 +80,6 @@ void ToolWindow::FocusField(int field) {
   d_->fields[field]->setFocus(Qt::OtherFocusReason);
 }
 
-void ToolWindow::OnFieldReturn(int field, std::function<void()> onReturn) {
-  if (field < 0 || field >= static_cast<int>(d_->fields.size()) || !d_->fields[field]) return;
-  QLineEdit* edit = d_->fields[field];
-  QObject::connect(edit, &QLineEdit::returnPressed, edit, [onReturn = std::move(onReturn)] {
-    if (onReturn) onReturn();
-  });
-}
-
 void ToolWindow::SetFieldText(int field, std::string_view text) {
   if (field < 0 || field >= static_cast<int>(d_->fields.size()) || !d_->fields[field]) return;
   d_->fields[field]->setText(ToQString(text));

@@ -28,8 +28,6 @@ class ToolWindow {
   void SetFieldText(int field, std::string_view text);
   // Gives the field the keyboard focus (once the window is shown).
   void FocusField(int field);
-  // Called when Return is pressed in the field.
-  void OnFieldReturn(int field, std::function<void()> onReturn);
   void AddButton(std::string_view text, int x, int y, int width, int height,
                  std::function<void()> onClick);
   void AddHyperlink(std::string_view text, std::string_view url, int x, int y, int width,

@@ -125,19 +125,6 @@ bool ClickButton(ToolWindow& tool, std::string_view label) {
   return false;
 }
 
-void PressReturnInField(ToolWindow& tool, int field) {
-  const auto& fields = tool.Private().fields;
-  if (field < 0 || field >= static_cast<int>(fields.size()) || !fields[field]) return;
-  QTest::keyClick(fields[field], Qt::Key_Return);
-  Settle();
-}
-
-bool FieldHasFocus(ToolWindow& tool, int field) {
-  const auto& fields = tool.Private().fields;
-  if (field < 0 || field >= static_cast<int>(fields.size()) || !fields[field]) return false;
-  return fields[field]->hasFocus();
-}
-
 void RefuseClipboardWrites(bool refuse) { ClipboardRefusesWrites() = refuse; }
 
 }  // namespace tablyx::platform::simulate

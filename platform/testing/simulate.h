@@ -35,8 +35,6 @@ void Wheel(Control& control, int verticalSteps, int horizontalSteps);
 void DropFiles(Control& control, const std::vector<std::string>& paths);
 // A click on the tool window's push button with that label; false when there is none.
 bool ClickButton(ToolWindow& tool, std::string_view label);
-void PressReturnInField(ToolWindow& tool, int field);
-bool FieldHasFocus(ToolWindow& tool, int field);
 // While refused, clipboard writes fail as if another program held it open.
 void RefuseClipboardWrites(bool refuse);
 

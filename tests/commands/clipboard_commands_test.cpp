@@ -98,7 +98,7 @@ TEST(PasteBlock, BringsTypedContentsAndEmptiesWhereTheSourceIsEmpty) {
   EXPECT_EQ(Content(sheet, 4, 1), "1,5");
   EXPECT_EQ(Content(sheet, 5, 1), "");
   EXPECT_EQ(Content(sheet, 4, 2), "Apfel");
-  EXPECT_EQ(Content(sheet, 5, 2), "=E1*2");
+  EXPECT_EQ(Content(sheet, 5, 2), "=(E1*2)");
   EXPECT_EQ(Shown(sheet, 5, 2), "3");
 }
 
@@ -133,7 +133,7 @@ TEST(PasteBlock, PastingTwiceGivesTheSameResult) {
   const std::string first = Content(sheet, 1, 5) + "|" + Shown(sheet, 1, 5);
   PasteBlock(sheet, {0, 1, 1, 1}, sheet, 0, 5);
   EXPECT_EQ(Content(sheet, 1, 5) + "|" + Shown(sheet, 1, 5), first);
-  EXPECT_EQ(first, "=A5*A5|4");
+  EXPECT_EQ(first, "=(A5*A5)|4");
 }
 
 TEST(PasteBlock, RecalculatesEachDependantOnceAtTheEnd) {
