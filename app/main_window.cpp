@@ -5,6 +5,7 @@
 #include "commands/block_sum.h"
 #include "commands/edit_commands.h"
 #include "commands/selection_totals.h"
+#include "features/clipboard.h"
 #include "model/cell_style.h"
 #include "platform/dialogs.h"
 #include "platform/font.h"
@@ -198,10 +199,15 @@ void MainWindow::RunShortcut(int command) {
     case kNewFile:
       NewWorkbook();
       break;
-    // Paste, copy and find arrive with the clipboard and find features.
     case kPaste:
+      PasteAtActiveCell(*this);
+      break;
     case kCopy:
+      CopySelection(*this);
+      break;
     case kFind:
+      ShowFindDialog(*this);
+      break;
     default:
       break;
   }
@@ -241,6 +247,13 @@ void MainWindow::ReplaceWorkbook(std::unique_ptr<Workbook> replacement) {
   ShowInFormulaBar(active ? active->GetContentText() : "");
   const BlockSum total = SumBlock(sheet, BlockOf(sheet.GetSelection()));
   ShowSummary(total.sum, total.count);
+}
+
+void MainWindow::ForgetCopySource(const Sheet* sheet) {
+  // A copy source whose sheet cannot be told is dropped too: a marquee is
+  // cheaper to lose than a block in a sheet that is gone.
+  const auto* block = dynamic_cast<const CellRange*>(copySource.get());
+  if (!sheet || !block || &block->GetSheet() == sheet) copySource.reset();
 }
 
 void MainWindow::ClipboardChanged() {
@@ -283,13 +296,7 @@ void MainWindow::ActiveSheetChanged(Sheet& sheet) {
   ShowSummary(totals.sum, totals.count);
 }
 
-void MainWindow::SheetDeleting(Sheet& sheet) {
-  if (!copySource) return;
-  // A copy source whose sheet cannot be told is dropped too: a marquee is
-  // cheaper to lose than a block in a sheet that is gone.
-  const auto* block = dynamic_cast<const CellRange*>(copySource.get());
-  if (!block || &block->GetSheet() == &sheet) copySource.reset();
-}
+void MainWindow::SheetDeleting(Sheet& sheet) { ForgetCopySource(&sheet); }
 
 void MainWindow::SelectionChanged(Sheet& sheet, Cell* active) {
   if (!workbook || &sheet != &GetActiveSheet()) return;

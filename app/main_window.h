@@ -13,6 +13,7 @@
 #include "features/window_title.h"
 #include "features/about_dialog.h"
 #include "features/tab_bar.h"
+#include "features/find_dialog.h"
 #include "grid/grid_host.h"
 #include "grid/grid_view.h"
 #include "model/model_observer.h"
@@ -73,6 +74,7 @@ class MainWindow : public GridHost, public ModelObserver, public DocumentHost, p
   TabBar& GetTabBar() { return *tabBar; }
   FileCommands& GetFiles() { return *files; }
   AboutDialogs& GetAboutDialogs() { return *aboutDialogs; }
+  platform::Clipboard& GetClipboard() { return clipboard; }
   // The names of the installed fonts, for the font-name picker.
   const std::vector<std::string>& GetFontFamilies() const { return fontFamilies; }
 
@@ -111,6 +113,11 @@ class MainWindow : public GridHost, public ModelObserver, public DocumentHost, p
   // own change notice keeps the copy marquee.
   bool ownClipboardChange = false;
   std::unique_ptr<Range> copySource;
+  // Drops the copy source, or only one taken from sheet: called before that
+  // sheet is deleted or the workbook replaced, so no paste reads a released sheet.
+  void ForgetCopySource(const Sheet* sheet = nullptr);
+  // None until the first Ctrl+F and again after its close box.
+  std::unique_ptr<FindDialog> findDialog;
 
  private:
   void CreateControls();

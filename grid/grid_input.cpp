@@ -125,11 +125,24 @@ void GridInput::MoveSelection(int dx, int dy) {
     const bool rowShown = dy == 0 || sheet.GetRowHeight(static_cast<int32_t>(row)) > 0;
     if (columnShown && rowShown) break;
   }
-  const int32_t c = static_cast<int32_t>(column), r = static_cast<int32_t>(row);
-  Cell& cell = sheet.GetRow(r).GetCell(c);
-  Select(std::make_unique<CellAddress>(sheet, c, r));
+  SelectAndShow(static_cast<int32_t>(column), static_cast<int32_t>(row), dx, dy);
+}
+
+void GridInput::GoTo(int32_t column, int32_t row) {
+  Sheet& sheet = view_.ActiveSheet();
+  if (sheet.IsEditing()) {
+    CommitEdit(sheet.GetEditText());
+    sheet.EndEdit();
+  }
+  SelectAndShow(column, row, 1, 1);
+}
+
+void GridInput::SelectAndShow(int32_t column, int32_t row, int dx, int dy) {
+  Sheet& sheet = view_.ActiveSheet();
+  Cell& cell = sheet.GetRow(row).GetCell(column);
+  Select(std::make_unique<CellAddress>(sheet, column, row));
   view_.Host().ShowSummary(NumberOf(cell), 1);
-  Scroll(c, r, dx, dy);
+  Scroll(column, row, dx, dy);
 }
 
 void GridInput::Scroll(int32_t column, int32_t row, int dx, int dy) {

@@ -44,6 +44,9 @@ class GridInput {
   // Commits any edit, then moves the active cell by one visible row or
   // column, scrolling it into view.
   void MoveSelection(int dx, int dy);
+  // Commits any edit, then makes (column, row) the selection, scrolled into
+  // view, with the formula bar and summary box following (find).
+  void GoTo(int32_t column, int32_t row);
   // Stores text in the active cell and redraws the cell layer; the caller presents.
   void CommitEdit(const std::string& text);
 
@@ -58,6 +61,8 @@ class GridInput {
   void CellAreaDown(int x, int y);
   int32_t BoundaryTest(bool rows, int position);
   void Scroll(int32_t column, int32_t row, int dx, int dy);
+  // Selects the cell and scrolls it into view; dx, dy tell the side it came from.
+  void SelectAndShow(int32_t column, int32_t row, int dx, int dy);
 
   GridView& view_;
   std::unique_ptr<GridDrag> drag_;

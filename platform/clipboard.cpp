@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QObject>
 
+#include "platform/clipboard_private.h"
 #include "platform/qt_conversions.h"
 
 namespace tablyx::platform {
@@ -25,7 +26,13 @@ Clipboard::~Clipboard() { delete listener_; }
 
 std::string Clipboard::Text() const { return ToUtf8(QGuiApplication::clipboard()->text()); }
 
+bool& ClipboardRefusesWrites() {
+  static bool refuses = false;
+  return refuses;
+}
+
 bool Clipboard::SetText(std::string_view utf8) {
+  if (ClipboardRefusesWrites()) return false;
   QClipboard* clipboard = QGuiApplication::clipboard();
   const QString text = ToQString(utf8);
   clipboard->setText(text);

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "platform/qt_conversions.h"
+#include "platform/tool_window_private.h"
 #include "platform/window.h"
 #include "platform/window_private.h"
 
@@ -18,25 +19,22 @@ namespace {
 
 class ToolWidget : public QWidget {
  public:
-  ToolWidget(ToolWindow& owner, QWidget* parent) : QWidget(parent, Qt::Tool), owner_(owner) {}
+  ToolWidget(ToolWindow& owner, QWidget* parent) : QWidget(parent, Qt::Tool), owner_(&owner) {}
+  void Detach() { owner_ = nullptr; }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
     QWidget::closeEvent(event);
-    if (owner_.onClosed) owner_.onClosed();
+    // A copy: the handler may release the ToolWindow and with it onClosed.
+    const std::function<void()> onClosed = owner_ ? owner_->onClosed : nullptr;
+    if (onClosed) onClosed();
   }
 
  private:
-  ToolWindow& owner_;
+  ToolWindow* owner_;
 };
 
 }  // namespace
-
-class ToolWindowPrivate {
- public:
-  QPointer<QWidget> widget;
-  std::vector<QPointer<QLineEdit>> fields;
-};
 
 ToolWindow::ToolWindow(Window& owner, std::string_view title, int width, int height)
     : d_(std::make_unique<ToolWindowPrivate>()) {
@@ -51,7 +49,11 @@ ToolWindow::ToolWindow(Window& owner, std::string_view title, int width, int hei
 
 ToolWindow::~ToolWindow() {
   onClosed = nullptr;
-  delete d_->widget.data();
+  if (!d_->widget) return;
+  // Later, not now: the owner may be released from the widget's own close event.
+  static_cast<ToolWidget*>(d_->widget.data())->Detach();
+  d_->widget->hide();
+  d_->widget->deleteLater();
 }
 
 void ToolWindow::AddLabel(std::string_view text, int x, int y, int width, int height) {
@@ -71,6 +73,11 @@ int ToolWindow::AddTextField(int x, int y, int width, int height) {
 std::string ToolWindow::FieldText(int field) const {
   if (field < 0 || field >= static_cast<int>(d_->fields.size()) || !d_->fields[field]) return "";
   return ToUtf8(d_->fields[field]->text());
+}
+
+void ToolWindow::FocusField(int field) {
+  if (field < 0 || field >= static_cast<int>(d_->fields.size()) || !d_->fields[field]) return;
+  d_->fields[field]->setFocus(Qt::OtherFocusReason);
 }
 
 void ToolWindow::SetFieldText(int field, std::string_view text) {
@@ -113,6 +120,7 @@ void ToolWindow::AddTabPanel(const std::vector<std::pair<std::string, std::strin
 
 void ToolWindow::Show() {
   if (!d_->widget) return;
+  if (d_->widget->isMinimized()) d_->widget->showNormal();
   d_->widget->show();
   d_->widget->raise();
   d_->widget->activateWindow();

@@ -26,6 +26,8 @@ class ToolWindow {
   int AddTextField(int x, int y, int width, int height);
   std::string FieldText(int field) const;
   void SetFieldText(int field, std::string_view text);
+  // Gives the field the keyboard focus (once the window is shown).
+  void FocusField(int field);
   void AddButton(std::string_view text, int x, int y, int width, int height,
                  std::function<void()> onClick);
   void AddHyperlink(std::string_view text, std::string_view url, int x, int y, int width,
@@ -33,6 +35,7 @@ class ToolWindow {
   // A tab panel; each page holds one read-only multi-line text.
   void AddTabPanel(const std::vector<std::pair<std::string, std::string>>& pages, int x, int y,
                    int width, int height);
+  // Shows the window (restored if minimised), raised and active.
   void Show();
   void Close();
   bool IsOpen() const;

@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 #include <QUrl>
 #include <QWheelEvent>
 
+#include "platform/clipboard_private.h"
 #include "platform/control.h"
 #include "platform/control_private.h"
 #include "platform/qt_conversions.h"
+#include "platform/tool_window.h"
+#include "platform/tool_window_private.h"
 #include "platform/window.h"
 #include "platform/window_private.h"
 
@@ -108,5 +112,19 @@ void DropFiles(Control& control, const std::vector<std::string>& paths) {
   QApplication::sendEvent(widget, &drop);
   Settle();
 }
+
+bool ClickButton(ToolWindow& tool, std::string_view label) {
+  QWidget* widget = tool.Private().widget;
+  if (!widget) return false;
+  for (QPushButton* button : widget->findChildren<QPushButton*>()) {
+    if (button->text() != ToQString(label)) continue;
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+    return true;
+  }
+  return false;
+}
+
+void RefuseClipboardWrites(bool refuse) { ClipboardRefusesWrites() = refuse; }
 
 }  // namespace tablyx::platform::simulate

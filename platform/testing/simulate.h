@@ -13,6 +13,7 @@
 namespace tablyx::platform {
 
 class Control;
+class ToolWindow;
 class Window;
 
 namespace simulate {
@@ -32,6 +33,10 @@ void DoubleClick(Control& control, int x, int y);
 // Wheel notches: vertical away from the user, horizontal to the right.
 void Wheel(Control& control, int verticalSteps, int horizontalSteps);
 void DropFiles(Control& control, const std::vector<std::string>& paths);
+// A click on the tool window's push button with that label; false when there is none.
+bool ClickButton(ToolWindow& tool, std::string_view label);
+// While refused, clipboard writes fail as if another program held it open.
+void RefuseClipboardWrites(bool refuse);
 
 }  // namespace simulate
 }  // namespace tablyx::platform
