@@ -9,6 +9,9 @@
 #include "app/sheet_name_strip.h"
 #include "app/summary_box.h"
 #include "app/window_layout.h"
+#include "features/border_picker.h"
+#include "features/font_name_picker.h"
+#include "features/font_size_picker.h"
 #include "grid/grid_host.h"
 #include "grid/grid_view.h"
 #include "model/model_observer.h"
@@ -70,6 +73,9 @@ class MainWindow : public GridHost, public ModelObserver {
   SheetNameStrip& GetTabBar() { return *tabBar; }
   // The names of the installed fonts, for the font-name picker.
   const std::vector<std::string>& GetFontFamilies() const { return fontFamilies; }
+  FontNamePicker& GetFontNamePicker() { return *fontNameChooser; }
+  FontSizePicker& GetFontSizePicker() { return *fontSizeChooser; }
+  BorderPicker& GetBorderPicker() { return *borderChooser; }
 
   // The new-workbook button: an empty workbook replaces this one; the title stays.
   void NewWorkbook();
@@ -103,6 +109,10 @@ class MainWindow : public GridHost, public ModelObserver {
   void CommitFormulaBarShortcut();
   void ClipboardChanged();
   void FormulaBarLostFocus();
+  void CreatePickers();
+  void ShowActiveFont(const Cell* active);
+  // Runs a formatting command on the active sheet's selection and shows it.
+  void Format(const std::function<void(Sheet&)>& change);
 
   std::unique_ptr<Workbook> workbook;
   std::unique_ptr<platform::Window> window;
@@ -116,6 +126,10 @@ class MainWindow : public GridHost, public ModelObserver {
   // only then does losing the focus store the text, so a stale text never
   // lands in another cell.
   bool formulaBarEdited = false;
+  // Declared last so they go first: their popups live in the window.
+  std::unique_ptr<FontNamePicker> fontNameChooser;
+  std::unique_ptr<FontSizePicker> fontSizeChooser;
+  std::unique_ptr<BorderPicker> borderChooser;
 };
 
 }  // namespace tablyx
