@@ -54,8 +54,11 @@ void BorderPicker::Open() {
     pointerX_ = x, pointerY_ = y;
     PaintPopup();
   };
+  popup.onMouseDown = [this](platform::MouseButton button, int, int) {
+    if (button == platform::MouseButton::Left) popup_.Pressed();
+  };
   popup.onMouseUp = [this](platform::MouseButton button, int x, int y) {
-    if (button == platform::MouseButton::Left) PopupClick(x, y);
+    if (button == platform::MouseButton::Left && popup_.TakeClick()) PopupClick(x, y);
   };
   popup.SetFocus();
 }

@@ -44,8 +44,9 @@ void FontNamePicker::Open() {
     PaintList();
   };
   list.onMouseDown = [this](platform::MouseButton button, int x, int y) {
-    if (button == platform::MouseButton::Left && x > popup_.GetCanvas()->Width() - FontNameList::kThumbZone)
-      list_.BeginThumbDrag(y);
+    if (button != platform::MouseButton::Left) return;
+    popup_.Pressed();
+    if (x > popup_.GetCanvas()->Width() - FontNameList::kThumbZone) list_.BeginThumbDrag(y);
   };
   list.onMouseMove = [this](int x, int y) {
     pointerX_ = x, pointerY_ = y;
@@ -53,7 +54,7 @@ void FontNamePicker::Open() {
     PaintList();
   };
   list.onMouseUp = [this](platform::MouseButton button, int, int y) {
-    if (button == platform::MouseButton::Left) ListMouseUp(y);
+    if (button == platform::MouseButton::Left && popup_.TakeClick()) ListMouseUp(y);
   };
   list.SetFocus();
 }

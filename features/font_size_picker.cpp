@@ -55,8 +55,11 @@ void FontSizePicker::Open() {
     pointerX_ = x, pointerY_ = y;
     PaintList();
   };
+  list.onMouseDown = [this](platform::MouseButton button, int, int) {
+    if (button == platform::MouseButton::Left) popup_.Pressed();
+  };
   list.onMouseUp = [this](platform::MouseButton button, int, int y) {
-    if (button != platform::MouseButton::Left) return;
+    if (button != platform::MouseButton::Left || !popup_.TakeClick()) return;
     const std::optional<int> size = FontSizeList::SizeAt(y, popup_.GetCanvas()->Height());
     if (!size) return;
     popup_.Close();

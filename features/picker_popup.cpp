@@ -25,6 +25,7 @@ bool PickerPopup::SwallowsClick() {
 platform::Canvas& PickerPopup::Open(platform::Window& window, int x, int y, int width, int height) {
   closedCanvas_.reset();
   closedPopup_.reset();
+  pressed_ = false;
   popup_ = std::make_unique<platform::Popup>(window, x, y, width, height);
   canvas_ = std::make_unique<platform::Canvas>(*popup_, 0, 0, width, height);
   popup_->onClosed = [this] { Closed(); };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/canvas.h"
 #include "platform/popup.h"
@@ -29,6 +30,10 @@ class PickerPopup {
   // None while closed.
   platform::Canvas* GetCanvas() const { return canvas_.get(); }
   long long GetCloseTime() const { return closeTime_; }
+  // A release on the list is a click only after a press there: the release
+  // of the press that opened the popup may land on the list too.
+  void Pressed() { pressed_ = true; }
+  bool TakeClick() { return std::exchange(pressed_, false); }
 
   // Seconds; tests fix it so that a second boundary never falls inside a test.
   std::function<double()> clock;
@@ -44,6 +49,7 @@ class PickerPopup {
   std::unique_ptr<platform::Popup> closedPopup_;
   std::unique_ptr<platform::Canvas> closedCanvas_;
   long long closeTime_ = 0;
+  bool pressed_ = false;
 };
 
 }  // namespace tablyx

@@ -143,6 +143,10 @@ TEST_F(ToolbarTest, SizeListOpensUnderThePickerAndAppliesTheChoice) {
   EXPECT_EQ(image.PixelAt(90, 38), kWhite);
   EXPECT_EQ(image.PixelAt(90, 21), kWhite);
 
+  // The release of the press that opened the list may land on it: no choice.
+  platform::simulate::MouseRelease(*list, platform::MouseButton::Left, 50, 85);
+  platform::Application::ProcessEvents();
+  ASSERT_TRUE(sizes.GetPopup().IsOpen());
   Click(*list, 50, 299);  // the bottom edge: nothing, the list stays
   ASSERT_TRUE(sizes.GetPopup().IsOpen());
   EXPECT_EQ(At(0, 1).GetStyle().font->size, 10);
