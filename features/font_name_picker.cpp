@@ -2,6 +2,7 @@
 
 #include "features/font_list.h"
 #include "features/picker_face.h"
+#include "model/cell_style.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
 

@@ -139,8 +139,8 @@ TEST_F(CellBordersTest, AMixedEdgeNeverCountsAsMatching) {
 
 TEST_F(CellBordersTest, TheBlocksOuterLinesAreTheNeighboursLines) {
   Click(Block(), {0}, kThin);
-  EXPECT_EQ(sheet.FindCell(1, 1)->FindBorder(Edge::Bottom).lineStyle, kThin);
-  EXPECT_EQ(sheet.FindCell(2, 1)->FindBorder(Edge::Bottom).lineStyle, kThin);
+  EXPECT_EQ(sheet.GetRow(1).GetCell(1).FindBorder(Edge::Bottom).lineStyle, kThin);
+  EXPECT_EQ(Line(Edge::Bottom, 2, 1), kThin);
   EXPECT_EQ(Line(Edge::Bottom, 3, 1), 0);  // D1 is beside the block, not above it
 }
 
@@ -149,7 +149,7 @@ TEST_F(CellBordersTest, PresetNoneRemovesEveryLineOuterAndInner) {
   ASSERT_EQ(LinesOfB2C3(), (std::array<int, 6>{kDouble, kDouble, kDouble, kDouble, kDouble, kDouble}));
   Click(Block(), {9}, kThin);
   EXPECT_EQ(LinesOfB2C3(), (std::array<int, 6>{0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(sheet.FindCell(1, 1)->FindBorder(Edge::Bottom).lineStyle, 0);
+  EXPECT_EQ(Line(Edge::Bottom, 1, 1), 0);
 
   // Mixed lines go as well, and a second click keeps the block bare.
   sheet.GetEdge(Edge::Left, 1, 2).lineStyle = kMedium;

@@ -32,7 +32,7 @@ TEST_F(FormatCellsTest, FirstCellDecidesWhetherAFlagGoesOnOrOff) {
   const Case cases[] = {
       {"bold first: both lose it", kBold, kBold, 0, 0, 0},
       {"plain first: both get it", kBold, 0, kBold, kBold, kBold},
-      {"other flags are kept", kItalic, kBold, kItalic | kUnderline, kBold | kItalic, kBold | kItalic | kUnderline},
+      {"other flags are kept", kItalic, kBold, kItalic | kUnderline, kBold | kItalic, kItalic | kUnderline},
       {"strike off keeps bold", kStrikeThrough, kStrikeThrough | kBold, kStrikeThrough, kBold, 0},
       {"underline on", kUnderline, 0, 0, kUnderline, kUnderline},
   };
