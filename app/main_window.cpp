@@ -6,6 +6,9 @@
 #include "commands/edit_commands.h"
 #include "commands/selection_totals.h"
 #include "features/clipboard.h"
+#include "commands/format_cells.h"
+#include "features/font_list.h"
+#include "features/format_buttons.h"
 #include "model/cell_style.h"
 #include "platform/dialogs.h"
 #include "platform/font.h"
@@ -18,7 +21,6 @@ namespace {
 constexpr int kRestoredWidth = 500;
 constexpr int kRestoredHeight = 400;
 constexpr platform::Colour kBackground = 0xffffff;
-constexpr platform::Colour kPickerFrame = 0xa0a0a0;
 constexpr std::string_view kProgramName = "Tablyx";
 
 using ButtonMember = std::unique_ptr<platform::ImageButton> MainWindow::Controls::*;
@@ -61,19 +63,6 @@ constexpr PickerRow kPickers[] = {
     {&MainWindow::Controls::fontSizePicker, WindowPart::FontSizePicker},
     {&MainWindow::Controls::borderPicker, WindowPart::BorderPicker},
 };
-
-// The pickers open their lists in the next step of the program; until then
-// each shows its empty frame where it belongs.
-void DrawPickerFrame(platform::Canvas& picker) {
-  platform::Image& image = picker.Surface();
-  const int right = image.Width() - 1, bottom = image.Height() - 1;
-  image.Box(0, 0, image.Width(), image.Height(), 0xffffff);
-  image.Line(0, 0, right, 0, kPickerFrame);
-  image.Line(0, bottom, right, bottom, kPickerFrame);
-  image.Line(0, 0, 0, bottom, kPickerFrame);
-  image.Line(right, 0, right, bottom, kPickerFrame);
-  picker.Update();
-}
 
 template <typename Control>
 void Place(Control& control, WindowPart part, int w, int h) {
@@ -132,8 +121,31 @@ void MainWindow::CreateControls() {
   for (const PickerRow& row : kPickers) {
     const platform::Rect r = PlaceOf(row.part, w, h);
     controls.*row.member = std::make_unique<platform::Canvas>(*window, r.x, r.y, r.width, r.height);
-    DrawPickerFrame(*(controls.*row.member));
   }
+  CreatePickers();
+}
+
+void MainWindow::CreatePickers() {
+  fontNameChooser = std::make_unique<FontNamePicker>(
+      *controls.fontNamePicker, *window, SystemFontList(),
+      [this](const std::string& face) { Format([&](Sheet& sheet) { SetFontFace(sheet, face); }); });
+  fontSizeChooser = std::make_unique<FontSizePicker>(
+      *controls.fontSizePicker, *window,
+      [this](int size) { Format([&](Sheet& sheet) { SetFontSize(sheet, size); }); });
+  borderChooser = std::make_unique<BorderPicker>(
+      *controls.borderPicker, *window, [this]() -> Sheet& { return GetActiveSheet(); },
+      [this] { grid->PaintCells(); });
+}
+
+void MainWindow::Format(const std::function<void(Sheet&)>& change) {
+  change(GetActiveSheet());
+  grid->PaintCells();
+}
+
+void MainWindow::ShowActiveFont(const Cell* active) {
+  const FontSpec* font = active ? active->GetStyle().font : DefaultFont();
+  if (fontNameChooser) fontNameChooser->SetFontName(font->face);
+  if (fontSizeChooser) fontSizeChooser->SetFontSize(font->size);
 }
 
 void MainWindow::BindEvents() {
@@ -159,6 +171,10 @@ void MainWindow::BindEvents() {
   controls.openButton->onClick = [this] { files->Load(); };
   controls.saveButton->onClick = [this] { files->Save(); };
   controls.aboutButton->onClick = [this] { aboutDialogs->Open(); };
+  for (const ButtonRow& row : kButtons) {
+    if (const FormatButton* format = FindFormatButton(row.icon))
+      (controls.*row.member)->onClick = [this, format] { Format(format->change); };
+  }
   clipboard.onChanged = [this] { ClipboardChanged(); };
 }
 
@@ -241,12 +257,7 @@ void MainWindow::ReplaceWorkbook(std::unique_ptr<Workbook> replacement) {
   workbook = std::move(replacement);
   grid->PaintAll();
   replaced.reset();
-  tabBar->Redraw();
-  Sheet& sheet = GetActiveSheet();
-  Cell* active = sheet.GetActiveCell();
-  ShowInFormulaBar(active ? active->GetContentText() : "");
-  const BlockSum total = SumBlock(sheet, BlockOf(sheet.GetSelection()));
-  ShowSummary(total.sum, total.count);
+  ActiveSheetChanged(GetActiveSheet());
 }
 
 void MainWindow::ForgetCopySource(const Sheet* sheet) {
@@ -292,6 +303,7 @@ void MainWindow::ActiveSheetChanged(Sheet& sheet) {
   tabBar->Redraw();
   Cell* active = sheet.GetActiveCell();
   ShowInFormulaBar(active ? active->GetContentText() : "");
+  ShowActiveFont(active);
   const BlockSum totals = SelectionTotals(sheet);
   ShowSummary(totals.sum, totals.count);
 }
@@ -301,6 +313,7 @@ void MainWindow::SheetDeleting(Sheet& sheet) { ForgetCopySource(&sheet); }
 void MainWindow::SelectionChanged(Sheet& sheet, Cell* active) {
   if (!workbook || &sheet != &GetActiveSheet()) return;
   ShowInFormulaBar(active ? active->GetContentText() : "");
+  ShowActiveFont(active);
 }
 
 }  // namespace tablyx

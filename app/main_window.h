@@ -14,6 +14,9 @@
 #include "features/about_dialog.h"
 #include "features/tab_bar.h"
 #include "features/find_dialog.h"
+#include "features/border_picker.h"
+#include "features/font_name_picker.h"
+#include "features/font_size_picker.h"
 #include "grid/grid_host.h"
 #include "grid/grid_view.h"
 #include "model/model_observer.h"
@@ -77,6 +80,9 @@ class MainWindow : public GridHost, public ModelObserver, public DocumentHost, p
   platform::Clipboard& GetClipboard() { return clipboard; }
   // The names of the installed fonts, for the font-name picker.
   const std::vector<std::string>& GetFontFamilies() const { return fontFamilies; }
+  FontNamePicker& GetFontNamePicker() { return *fontNameChooser; }
+  FontSizePicker& GetFontSizePicker() { return *fontSizeChooser; }
+  BorderPicker& GetBorderPicker() { return *borderChooser; }
 
   // The new-workbook button: an empty workbook replaces this one; the title stays.
   void NewWorkbook() { files->New(); }
@@ -126,6 +132,10 @@ class MainWindow : public GridHost, public ModelObserver, public DocumentHost, p
   void CommitFormulaBarShortcut();
   void ClipboardChanged();
   void FormulaBarLostFocus();
+  void CreatePickers();
+  void ShowActiveFont(const Cell* active);
+  // Runs a formatting command on the active sheet's selection and shows it.
+  void Format(const std::function<void(Sheet&)>& change);
 
   std::unique_ptr<Workbook> workbook;
   std::unique_ptr<platform::Window> window;
@@ -141,6 +151,10 @@ class MainWindow : public GridHost, public ModelObserver, public DocumentHost, p
   // only then does losing the focus store the text, so a stale text never
   // lands in another cell.
   bool formulaBarEdited = false;
+  // Declared last so they go first: their popups live in the window.
+  std::unique_ptr<FontNamePicker> fontNameChooser;
+  std::unique_ptr<FontSizePicker> fontSizeChooser;
+  std::unique_ptr<BorderPicker> borderChooser;
 };
 
 }  // namespace tablyx

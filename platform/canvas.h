@@ -35,6 +35,8 @@ class Canvas : public Control {
   std::function<void(Key key, int modifiers)> onKeyUp;
   std::function<void(MouseButton button, int x, int y)> onMouseDown;
   std::function<void(int x, int y)> onMouseMove;
+  // The pointer left the canvas.
+  std::function<void()> onMouseLeave;
   std::function<void(MouseButton button, int x, int y)> onMouseUp;
   std::function<void(int x, int y)> onDoubleClick;
   // Steps: positive away from the user (vertical) or to the right (horizontal).

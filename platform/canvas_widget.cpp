@@ -93,6 +93,11 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
   owner_.onMouseMove(p.x(), p.y());
 }
 
+void CanvasWidget::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  if (owner_.onMouseLeave) owner_.onMouseLeave();
+}
+
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) { SendButton(*event, owner_.onMouseUp); }
 
 void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -18,6 +18,12 @@ int Control::Y() const { return d_->widget ? d_->widget->y() : 0; }
 int Control::Width() const { return d_->widget ? d_->widget->width() : 0; }
 int Control::Height() const { return d_->widget ? d_->widget->height() : 0; }
 
+Rect Control::ScreenRect() const {
+  if (!d_->widget) return Rect{};
+  const QPoint topLeft = d_->widget->mapToGlobal(QPoint(0, 0));
+  return Rect{topLeft.x(), topLeft.y(), d_->widget->width(), d_->widget->height()};
+}
+
 void Control::Show() {
   if (d_->widget) d_->widget->show();
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/application.h"
+
 namespace tablyx::platform {
 
 class ControlPrivate;
@@ -19,6 +21,8 @@ class Control {
   int Y() const;
   int Width() const;
   int Height() const;
+  // Where the control lies on the screen, for popups that must fit the work area.
+  Rect ScreenRect() const;
   void Show();
   void Hide();
   void SetFocus();
