@@ -98,6 +98,7 @@ MainWindow::MainWindow(bool show)
   fontFamilies = platform::InstalledFontFamilies();
   window->SetBackground(kBackground);
   CreateControls();
+  filterControls = std::make_unique<FilterControls>(*window, *controls.filterButton, *grid);
   grid->PaintAll();
   tabBar->Redraw(*workbook);
   BindEvents();
@@ -107,6 +108,7 @@ MainWindow::MainWindow(bool show)
 
 MainWindow::~MainWindow() {
   // The controls go before the workbook whose cells they may still name.
+  filterControls.reset();
   controls = Controls{};
   summaryBox.reset();
   tabBar.reset();
@@ -207,6 +209,7 @@ void MainWindow::NewWorkbook() {
   copySource.reset();
   auto replaced = std::move(workbook);
   workbook = std::make_unique<Workbook>(std::string(kNewWorkbookName), this);
+  filterControls->SheetShown();
   grid->PaintAll();
   replaced.reset();
   tabBar->Redraw(*workbook);
@@ -234,8 +237,8 @@ void MainWindow::ShowSummary(double sum, long long count) {
   if (summaryBox) summaryBox->ShowTotals(sum, count);
 }
 
-// The sort and filter popup comes with the filter feature.
-void MainWindow::OpenFilterPopup(int /*column*/, int /*offsetX*/, int /*offsetY*/) {}
+// The popup goes below the arrow, where the offsets from the click lead.
+void MainWindow::OpenFilterPopup(int column, int /*offsetX*/, int /*offsetY*/) { filterControls->OpenPopup(column); }
 
 void MainWindow::TellUser(std::string_view message) {
   platform::GetDialogs().Message(*window, std::string(kProgramName), std::string(message));
@@ -247,6 +250,7 @@ void MainWindow::CellChanged(Cell& cell) {
 
 void MainWindow::ActiveSheetChanged(Sheet& sheet) {
   if (!grid) return;
+  if (filterControls) filterControls->SheetShown();
   grid->PaintAll();
   tabBar->Redraw(*workbook);
   Cell* active = sheet.GetActiveCell();

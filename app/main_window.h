@@ -9,6 +9,7 @@
 #include "app/sheet_name_strip.h"
 #include "app/summary_box.h"
 #include "app/window_layout.h"
+#include "features/filter_controls.h"
 #include "grid/grid_host.h"
 #include "grid/grid_view.h"
 #include "model/model_observer.h"
@@ -68,6 +69,7 @@ class MainWindow : public GridHost, public ModelObserver {
   Controls& GetControls() { return controls; }
   SummaryBox& GetSummaryBox() { return *summaryBox; }
   SheetNameStrip& GetTabBar() { return *tabBar; }
+  FilterControls& GetFilterControls() { return *filterControls; }
   // The names of the installed fonts, for the font-name picker.
   const std::vector<std::string>& GetFontFamilies() const { return fontFamilies; }
 
@@ -80,6 +82,7 @@ class MainWindow : public GridHost, public ModelObserver {
   // GridHost
   Workbook& GetWorkbook() override { return *workbook; }
   const Range* GetCopySource() const override { return copySource.get(); }
+  const Range* GetFilterBlock() const override { return filterControls ? filterControls->FilterBlock() : nullptr; }
   void ShowInFormulaBar(std::string_view text) override;
   void ShowSummary(double sum, long long count) override;
   void OpenFilterPopup(int column, int offsetX, int offsetY) override;
@@ -109,6 +112,7 @@ class MainWindow : public GridHost, public ModelObserver {
   std::unique_ptr<GridView> grid;
   std::unique_ptr<SheetNameStrip> tabBar;
   std::unique_ptr<SummaryBox> summaryBox;
+  std::unique_ptr<FilterControls> filterControls;
   Controls controls;
   platform::Clipboard clipboard;
   std::vector<std::string> fontFamilies;
