@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -240,17 +241,16 @@ TEST_F(FilterViewTest, CheckingOnlyXAndApplyingGreysTheOtherRows) {
 
 TEST_F(FilterViewTest, CancelEscapeAndFocusLossKeepTheSettings) {
   FilterColumnA({"x", "y"});
-  using Closer = void (*)(FilterViewTest&);
-  const Closer closers[] = {
-      [](FilterViewTest& t) { t.ClickPopup(140, 335); },  // "Abbrechen"
-      [](FilterViewTest& t) { t.popup()->GetCanvas().onKeyDown(platform::Key::Escape, 0); },
-      [](FilterViewTest& t) { t.popup()->GetCanvas().onFocusLost(); },
+  const std::function<void()> closers[] = {
+      [this] { ClickPopup(140, 335); },  // "Abbrechen"
+      [this] { popup()->GetCanvas().onKeyDown(platform::Key::Escape, 0); },
+      [this] { popup()->GetCanvas().onFocusLost(); },
   };
-  for (Closer close : closers) {
+  for (const auto& close : closers) {
     OpenPopupOfColumnA();
     ClickPopup(10, filter_popup::kListTop + 10);
     EXPECT_FALSE(model().GetWorkingCopy().showAll);
-    close(*this);
+    close();
     EXPECT_EQ(popup(), nullptr);
     EXPECT_TRUE(filter()->GetColumnFilter(0)->showAll);
     EXPECT_EQ(ShownColumn(*filter(), 0), (Texts{"x", "y"}));
