@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "commands/filter_commands.h"
 #include "features/filter_controls.h"
 #include "features/filter_popup.h"
 #include "grid/grid_input.h"
 #include "grid/grid_metrics.h"
 #include "model/auto_filter.h"
+#include "model/column_filter.h"
 #include "model/filter_popup_layout.h"
 #include "model/filter_popup_model.h"
 #include "platform/application.h"
@@ -237,6 +239,23 @@ TEST_F(FilterViewTest, CheckingOnlyXAndApplyingGreysTheOtherRows) {
   EXPECT_EQ(ShownColumn(*filter(), 0), (Texts{"x", "x", "neu", "#", "#"}));
   EXPECT_EQ(sheet().GetSelection().GetFirstRow(), 5);  // Return moved on from the new row
   EXPECT_TRUE(ShowsText(0, 4));
+}
+
+TEST_F(FilterViewTest, FormulaBarStoresIntoTheCellShownAtTheSelection) {
+  FilterColumnA({"b", "a", "c"});
+  SortFilterColumn(*filter(), 0, kSortAscending);  // display rows 2..4 show stored rows 3, 2, 4
+  ColumnFilter withoutC;
+  withoutC.showAll = false;
+  withoutC.checked = {{"a", true}, {"b", true}, {"c", false}};
+  ApplyFilterSettings(*filter(), withoutC, 0);
+  sheet().SetSelection(std::make_unique<CellAddress>(sheet(), 0, 2));
+  main.GetGrid().CommitFormulaBar("A2");
+  EXPECT_EQ(StoredColumn(sheet(), 0, 2, 4), (Texts{"b", "A2", "c"}));
+  // On the grey row the text goes into a new row below the block.
+  sheet().SetSelection(std::make_unique<CellAddress>(sheet(), 0, 4));
+  main.GetGrid().CommitFormulaBar("neu");
+  EXPECT_EQ(StoredColumn(sheet(), 0, 2, 5), (Texts{"b", "A2", "c", "neu"}));
+  EXPECT_EQ(ShownColumn(*filter(), 0), (Texts{"A2", "b", "neu", "#"}));
 }
 
 TEST_F(FilterViewTest, CancelEscapeAndFocusLossKeepTheSettings) {
