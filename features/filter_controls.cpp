@@ -3,8 +3,10 @@
 #include "commands/filter_commands.h"
 #include "features/filter_popup.h"
 #include "grid/filter_arrow.h"
+#include "grid/grid_host.h"
 #include "grid/grid_view.h"
 #include "model/auto_filter.h"
+#include "model/cell.h"
 #include "model/sheet.h"
 #include "platform/canvas.h"
 #include "platform/image_button.h"
@@ -30,7 +32,7 @@ void FilterControls::Toggle() {
   // The popup works on the filter that may go now.
   ClosePopup();
   ShowState(ToggleAutoFilter(grid_.ActiveSheet()));
-  grid_.PaintCells();
+  ViewChanged();
 }
 
 void FilterControls::SheetShown() {
@@ -46,7 +48,7 @@ void FilterControls::OpenPopup(int32_t column) {
   if (!corner) return;
   const platform::Canvas& canvas = grid_.GetCanvas();
   popup_ = std::make_unique<FilterPopup>(window_, canvas.X() + corner->x, canvas.Y() + corner->y, *filter, column,
-                                         [this] { grid_.PaintCells(); });
+                                         [this] { ViewChanged(); });
 }
 
 const Range* FilterControls::FilterBlock() const {
@@ -55,6 +57,13 @@ const Range* FilterControls::FilterBlock() const {
 }
 
 FilterPopup* FilterControls::OpenedPopup() const { return popup_ && popup_->IsOpen() ? popup_.get() : nullptr; }
+
+// The active position may show another row now: the formula bar follows.
+void FilterControls::ViewChanged() {
+  grid_.PaintCells();
+  const Cell* active = grid_.ActiveSheet().GetActiveCell();
+  grid_.Host().ShowInFormulaBar(active ? active->GetContentText() : std::string());
+}
 
 void FilterControls::ShowState(bool on) {
   shownOn_ = on;

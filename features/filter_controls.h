@@ -44,6 +44,7 @@ class FilterControls {
   FilterPopup* OpenedPopup() const;
 
  private:
+  void ViewChanged();
   void ShowState(bool on);
   void ClosePopup();
 

@@ -40,6 +40,10 @@ struct CellBox {
 class FilterViewTest : public ::testing::Test {
  protected:
   FilterViewTest() : main(false) {}
+  void SetUp() override {
+    ASSERT_TRUE(sim::ActivateWindow(main.GetWindowId()));
+    Application::ProcessEvents();
+  }
 
   Sheet& sheet() { return main.GetActiveSheet(); }
   FilterControls& controls() { return main.GetFilterControls(); }
@@ -200,11 +204,13 @@ TEST_F(FilterViewTest, SortsRepaintTheGridAndKeepThePopupOpen) {
   FilterColumnA({"", "10"});
   EXPECT_FALSE(ShowsText(0, 2));
   EXPECT_TRUE(ShowsText(0, 3));
+  sheet().SetSelection(std::make_unique<CellAddress>(sheet(), 0, 2));
   OpenPopupOfColumnA();
   ClickPopup(10, 10);  // "A->Z Sortieren": numbers first
   ASSERT_NE(popup(), nullptr);
   EXPECT_TRUE(ShowsText(0, 2));
   EXPECT_FALSE(ShowsText(0, 3));
+  EXPECT_EQ(main.GetControls().formulaBar->Text(), "10");  // the active position shows another row
   ClickPopup(10, 30);  // "Z->A Sortieren": texts, the empty one too, first
   ASSERT_NE(popup(), nullptr);
   EXPECT_FALSE(ShowsText(0, 2));
