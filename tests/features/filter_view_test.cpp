@@ -97,11 +97,12 @@ class FilterViewTest : public ::testing::Test {
     sim::MouseRelease(canvas, MouseButton::Left, x, y);
   }
   const FilterPopupModel& model() { return *popup()->GetModel(); }
-  // Whether any pixel of a cell's inner box differs from white: text drawn.
+  // Whether any pixel inside a cell, away from its edges where frames run,
+  // differs from white: text drawn.
   bool ShowsText(int32_t column, int32_t row) {
     const CellBox box = BoxOf(column, row);
-    for (int y = box.y; y < box.y + box.height - 1; ++y)
-      for (int x = box.x; x < box.x + box.width - 1; ++x)
+    for (int y = box.y + 3; y < box.y + box.height - 3; ++y)
+      for (int x = box.x + 3; x < box.x + box.width - 3; ++x)
         if (grid().PixelAt(x, y) != 0xffffff) return true;
     return false;
   }
