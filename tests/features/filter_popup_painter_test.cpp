@@ -129,8 +129,15 @@ TEST_F(FilterPopupPainterTest, LongListShowsElevenRowsAScrollBarAndTheSearch) {
   const platform::Colour thumb = image.PixelAt(240, top.top + 1);
   EXPECT_NE(thumb, kWhite);
   EXPECT_NE(image.PixelAt(240, top.top + top.height - 1), image.PixelAt(240, top.top + top.height + 1));
-  // The twelfth row would start at the list's bottom edge: nothing drawn there.
-  EXPECT_EQ(image.PixelAt(kCheckBoxX, kListTop + kVisibleRows * kRowHeight + kCheckBoxDy), kWhite);
+  EXPECT_TRUE(ShowsText("a11", kValueTextX, kListTop + 10 * kRowHeight, GetFont("Arial", 10, 0), kBlack));
+  // The twelfth value is cut away: below the list the popup looks as with eleven values.
+  Sheet shortSheet;
+  FillColumn(shortSheet, 0, 1, {"Kopf", "a01", "a02", "a03", "a04", "a05", "a06", "a07", "a08", "a09", "a10", "a11"});
+  FilterPopupModel shortList(AddFilter(shortSheet, 0, 1, 0, 12), 0);
+  platform::Image eleven(kWidth, kHeight);
+  PaintFilterPopup(eleven, shortList);
+  for (int y = kListClip.y + kListClip.height; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) ASSERT_EQ(image.PixelAt(x, y), eleven.PixelAt(x, y)) << x << "," << y;
 
   m.Wheel(-100);
   Paint();
