@@ -21,6 +21,7 @@ FilterPopup::FilterPopup(platform::Window& window, int x, int y, AutoFilter& fil
       repaintGrid_(std::move(repaintGrid)) {
   Paint();
   Bind();
+  popup_->FreeWindowOnClose();
   popup_->Show();
   canvas_->SetFocus();
 }

@@ -91,10 +91,11 @@ class FilterViewTest : public ::testing::Test {
     ClickGrid(header.x + header.width - 10, header.y + 6);
     ASSERT_NE(popup(), nullptr);
   }
+  // A press that closes the popup leaves no window to release the button on.
   void ClickPopup(int x, int y) {
     platform::Canvas& canvas = popup()->GetCanvas();
     sim::MousePress(canvas, MouseButton::Left, x, y);
-    sim::MouseRelease(canvas, MouseButton::Left, x, y);
+    if (popup()) sim::MouseRelease(canvas, MouseButton::Left, x, y);
   }
   const FilterPopupModel& model() { return *popup()->GetModel(); }
   // Whether any pixel inside a cell, away from its edges where frames run,
