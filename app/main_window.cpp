@@ -85,6 +85,7 @@ MainWindow::MainWindow(bool show)
   window->SetBackground(kBackground);
   CreateControls();
   files = std::make_unique<FileCommands>(*this, *window, *this);
+  filterControls = std::make_unique<FilterControls>(*window, *controls.filterButton, *grid);
   grid->PaintAll();
   tabBar->Redraw();
   BindEvents();
@@ -94,6 +95,7 @@ MainWindow::MainWindow(bool show)
 
 MainWindow::~MainWindow() {
   // The controls go before the workbook whose cells they may still name.
+  filterControls.reset();
   controls = Controls{};
   summaryBox.reset();
   tabBar.reset();
@@ -286,8 +288,8 @@ void MainWindow::ShowSummary(double sum, long long count) {
   if (summaryBox) summaryBox->ShowTotals(sum, count);
 }
 
-// The sort and filter popup comes with the filter feature.
-void MainWindow::OpenFilterPopup(int /*column*/, int /*offsetX*/, int /*offsetY*/) {}
+// The popup goes below the arrow, where the offsets from the click lead.
+void MainWindow::OpenFilterPopup(int column, int /*offsetX*/, int /*offsetY*/) { filterControls->OpenPopup(column); }
 
 void MainWindow::TellUser(std::string_view message) {
   platform::GetDialogs().Message(*window, std::string(kProgramName), std::string(message));
@@ -299,6 +301,7 @@ void MainWindow::CellChanged(Cell& cell) {
 
 void MainWindow::ActiveSheetChanged(Sheet& sheet) {
   if (!grid) return;
+  if (filterControls) filterControls->SheetShown();
   grid->PaintAll();
   tabBar->Redraw();
   Cell* active = sheet.GetActiveCell();

@@ -17,6 +17,7 @@
 #include "features/border_picker.h"
 #include "features/font_name_picker.h"
 #include "features/font_size_picker.h"
+#include "features/filter_controls.h"
 #include "grid/grid_host.h"
 #include "grid/grid_view.h"
 #include "model/model_observer.h"
@@ -78,6 +79,7 @@ class MainWindow : public GridHost, public ModelObserver, public DocumentHost, p
   FileCommands& GetFiles() { return *files; }
   AboutDialogs& GetAboutDialogs() { return *aboutDialogs; }
   platform::Clipboard& GetClipboard() { return clipboard; }
+  FilterControls& GetFilterControls() { return *filterControls; }
   // The names of the installed fonts, for the font-name picker.
   const std::vector<std::string>& GetFontFamilies() const { return fontFamilies; }
   FontNamePicker& GetFontNamePicker() { return *fontNameChooser; }
@@ -93,6 +95,7 @@ class MainWindow : public GridHost, public ModelObserver, public DocumentHost, p
   // GridHost
   Workbook& GetWorkbook() override { return *workbook; }
   const Range* GetCopySource() const override { return copySource.get(); }
+  const Range* GetFilterBlock() const override { return filterControls ? filterControls->FilterBlock() : nullptr; }
   void ShowInFormulaBar(std::string_view text) override;
   void ShowSummary(double sum, long long count) override;
   void OpenFilterPopup(int column, int offsetX, int offsetY) override;
@@ -143,6 +146,7 @@ class MainWindow : public GridHost, public ModelObserver, public DocumentHost, p
   std::unique_ptr<TabBar> tabBar;
   std::unique_ptr<SummaryBox> summaryBox;
   std::unique_ptr<AboutDialogs> aboutDialogs;
+  std::unique_ptr<FilterControls> filterControls;
   Controls controls;
   std::unique_ptr<FileCommands> files;
   platform::Clipboard clipboard;

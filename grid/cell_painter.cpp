@@ -1,9 +1,11 @@
 #include "grid/cell_painter.h"
 
 #include "grid/cell_text.h"
+#include "grid/filter_arrow.h"
 #include "grid/grid_geometry.h"
 #include "grid/grid_metrics.h"
 #include "grid/line_styles.h"
+#include "model/auto_filter.h"
 #include "model/cell.h"
 #include "model/row.h"
 #include "model/sheet.h"
@@ -45,20 +47,52 @@ void GridLines(platform::Image& image, const GridGeometry& geometry) {
   for (const Span& row : geometry.RowSpans()) image.Line(0, row.end - 1, width, row.end - 1, kGridLine);
 }
 
+void PaintCell(platform::Image& image, const Cell& cell, const Span& column, const Span& row) {
+  FillAndText(image, &cell, column.start, row.start, column.Size(), row.Size(), true);
+  BorderLines(image, cell, column.start, row.start, column.Size(), row.Size());
+}
+
+// A row that crosses the filter's block: inside it each position shows the
+// cell of the stored row the view puts there, or a grey box for a hidden row;
+// nothing is created while painting.
+void PaintFilteredRow(platform::Image& image, const Sheet& sheet, const AutoFilter& filter, const Span& rowSpan,
+                      const GridGeometry& geometry) {
+  const Row* row = sheet.FindRow(rowSpan.index);
+  for (const Span& columnSpan : geometry.ColumnSpans()) {
+    if (!filter.Contains(rowSpan.index, columnSpan.index)) {
+      if (const Cell* cell = row ? row->FindCell(columnSpan.index) : nullptr) PaintCell(image, *cell, columnSpan, rowSpan);
+      continue;
+    }
+    if (!filter.GetStoredRow(rowSpan.index, columnSpan.index)) {
+      image.Box(columnSpan.start, rowSpan.start, columnSpan.Size(), rowSpan.Size(), kFilteredOutCell);
+      continue;
+    }
+    if (const Cell* cell = filter.FindViewCell(rowSpan.index, columnSpan.index))
+      PaintCell(image, *cell, columnSpan, rowSpan);
+    if (filter.IsHeaderCell(rowSpan.index, columnSpan.index)) {
+      image.SetClip(columnSpan.start, rowSpan.start, columnSpan.Size(), rowSpan.Size());
+      image.DrawImage(FilterArrowImage(), columnSpan.end - kFilterArrowFromRight, rowSpan.start + kFilterArrowTop);
+      image.ClearClip();
+    }
+  }
+}
+
 }  // namespace
 
 void PaintCellArea(platform::Image& image, const Sheet& sheet, const GridGeometry& geometry) {
   image.ClearClip();
   image.Box(0, 0, image.Width(), image.Height(), kCellBackground);
   GridLines(image, geometry);
+  const AutoFilter* filter = sheet.GetAutoFilter();
   for (const Span& rowSpan : geometry.RowSpans()) {
+    if (filter && rowSpan.index >= filter->GetHeaderRow() && rowSpan.index <= filter->GetLastRow()) {
+      PaintFilteredRow(image, sheet, *filter, rowSpan, geometry);
+      continue;
+    }
     const Row* row = sheet.FindRow(rowSpan.index);
     if (!row || row->IsBlank()) continue;
     for (const Span& columnSpan : geometry.ColumnSpans()) {
-      const Cell* cell = row->FindCell(columnSpan.index);
-      if (!cell) continue;
-      FillAndText(image, cell, columnSpan.start, rowSpan.start, columnSpan.Size(), rowSpan.Size(), true);
-      BorderLines(image, *cell, columnSpan.start, rowSpan.start, columnSpan.Size(), rowSpan.Size());
+      if (const Cell* cell = row->FindCell(columnSpan.index)) PaintCell(image, *cell, columnSpan, rowSpan);
     }
   }
 }

@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "commands/edit_commands.h"
+#include "commands/filter_commands.h"
 #include "grid/grid_drags.h"
 #include "grid/grid_host.h"
 #include "grid/grid_view.h"
+#include "model/auto_filter.h"
 #include "model/range.h"
 #include "model/sheet.h"
 #include "platform/canvas.h"
@@ -24,6 +26,18 @@ std::string WithoutLastCharacter(std::string text) {
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
   text.erase(end);
   return text;
+}
+
+// The cell shown at a position: inside a filter's block the one the view
+// puts there (none for a hidden row); nothing is created.
+const Cell* ShownCell(const Sheet& sheet, int32_t column, int32_t row) {
+  const AutoFilter* filter = sheet.GetAutoFilter();
+  if (filter && filter->Contains(row, column)) return filter->FindViewCell(row, column);
+  return sheet.FindCell(column, row);
+}
+
+const Cell* ShownActiveCell(const Sheet& sheet) {
+  return ShownCell(sheet, sheet.GetSelection().GetFirstColumn(), sheet.GetSelection().GetFirstRow());
 }
 
 }  // namespace
@@ -57,7 +71,7 @@ Cell& GridInput::CellAtPixel(int x, int y) {
 void GridInput::Select(std::unique_ptr<Range> range) {
   Sheet& sheet = view_.ActiveSheet();
   sheet.SetSelection(std::move(range));
-  const Cell* active = sheet.FindCell(sheet.GetSelection().GetFirstColumn(), sheet.GetSelection().GetFirstRow());
+  const Cell* active = ShownActiveCell(sheet);
   view_.Host().ShowInFormulaBar(active ? active->GetContentText() : std::string());
 }
 
@@ -97,14 +111,23 @@ void GridInput::KeyUp(platform::Key key) {
 void GridInput::StartEditing() {
   Sheet& sheet = view_.ActiveSheet();
   if (!sheet.IsEditing()) {
-    const Cell* active = sheet.FindCell(sheet.GetSelection().GetFirstColumn(), sheet.GetSelection().GetFirstRow());
+    const Cell* active = ShownActiveCell(sheet);
     sheet.BeginEdit(active ? active->GetContentText() : std::string());
   }
   view_.Present();
 }
 
 void GridInput::CommitEdit(const std::string& text) {
-  SetCellContent(*view_.ActiveSheet().GetActiveCell(), text);
+  Sheet& sheet = view_.ActiveSheet();
+  if (Cell* active = sheet.GetActiveCell()) {
+    SetCellContent(*active, text);
+  } else if (AutoFilter* filter = sheet.GetAutoFilter()) {
+    // A row the filter hides shows no cell: the text goes into a new row of
+    // the block instead, which is then selected.
+    const int32_t column = sheet.GetSelection().GetFirstColumn();
+    if (const auto row = AppendFilterRow(*filter, column, text))
+      sheet.SetSelection(std::make_unique<CellAddress>(sheet, column, *row));
+  }
   view_.RedrawCellLayer();
 }
 

@@ -59,6 +59,7 @@ class GridInput {
   bool PictureHandleDown(int x, int y);
   bool PictureDown(int x, int y);
   void CellAreaDown(int x, int y);
+  bool FilterArrowDown(int x, int y);
   int32_t BoundaryTest(bool rows, int position);
   void Scroll(int32_t column, int32_t row, int dx, int dy);
   // Selects the cell and scrolls it into view; dx, dy tell the side it came from.

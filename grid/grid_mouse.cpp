@@ -2,11 +2,13 @@
 #include <cstdlib>
 
 #include "grid/dropped_pictures.h"
+#include "grid/filter_arrow.h"
 #include "grid/grid_drags.h"
 #include "grid/grid_host.h"
 #include "grid/grid_input.h"
 #include "grid/grid_metrics.h"
 #include "grid/grid_view.h"
+#include "model/auto_filter.h"
 #include "model/picture.h"
 #include "model/range.h"
 #include "model/sheet.h"
@@ -84,12 +86,26 @@ void GridInput::CellAreaDown(int x, int y) {
       CommitEdit(sheet.GetEditText());
       sheet.EndEdit();
     }
+    if (FilterArrowDown(x, y)) return;
     Cell& anchor = CellAtPixel(x, y);
     Select(std::make_unique<SingleCell>(anchor));
     view_.Host().ShowSummary(NumberOf(anchor), 1);
     drag_ = std::make_unique<SelectionDrag>(view_, anchor);
   }
   view_.Present();
+}
+
+// The arrow in a filter's header cell opens its popup; the selection stays.
+bool GridInput::FilterArrowDown(int x, int y) {
+  const AutoFilter* filter = view_.ActiveSheet().GetAutoFilter();
+  const GridGeometry& geometry = view_.Geometry();
+  const int32_t row = geometry.RowAt(y), column = geometry.ColumnAt(x);
+  if (!filter || !OnFilterArrow(geometry, *filter, row, column, x, y)) return false;
+  const auto corner = FilterPopupCorner(geometry, column, row);
+  if (!corner) return false;
+  view_.Present();
+  view_.Host().OpenFilterPopup(column, corner->x - x, corner->y - y);
+  return true;
 }
 
 void GridInput::MouseMove(int x, int y) {

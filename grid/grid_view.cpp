@@ -10,6 +10,7 @@
 #include "grid/grid_input.h"
 #include "grid/grid_metrics.h"
 #include "grid/header_painter.h"
+#include "model/auto_filter.h"
 #include "model/sheet.h"
 #include "model/workbook.h"
 #include "platform/canvas.h"
@@ -45,6 +46,10 @@ void GridView::DrawCell(int32_t row, int32_t column) {
   if (!rowSpan || !columnSpan || rowSpan == &geometry_.RowSpans().back() ||
       columnSpan == &geometry_.ColumnSpans().back())
     return;
+  // Inside a filter's block the stored cell may show on another row; the
+  // repaint that follows every change draws it where it shows.
+  const AutoFilter* filter = ActiveSheet().GetAutoFilter();
+  if (filter && filter->Contains(row, column)) return;
   PaintOneCell(cells_, ActiveSheet().FindCell(column, row), *columnSpan, *rowSpan);
 }
 
@@ -132,6 +137,13 @@ void GridView::CommitFormulaBar(std::string_view text) {
   Sheet& sheet = ActiveSheet();
   const Range& selection = sheet.GetSelection();
   const int32_t row = selection.GetFirstRow(), column = selection.GetFirstColumn();
+  // Inside a sorted or filtered block the text belongs to the cell shown at
+  // the selection, not to the stored row of the same number.
+  const AutoFilter* filter = sheet.GetAutoFilter();
+  if (filter && filter->Contains(row, column)) {
+    input_->CommitEdit(std::string(text));
+    return Present();
+  }
   SetCellContent(sheet.GetRow(row).GetCell(column), text);
   DrawCell(row, column);
   Present();

@@ -41,6 +41,10 @@ void Popup::Close() {
   if (d_->widget) d_->widget->close();
 }
 
+void Popup::FreeWindowOnClose() {
+  if (d_->widget) d_->widget->setAttribute(Qt::WA_DeleteOnClose);
+}
+
 bool Popup::IsOpen() const { return d_->widget && d_->widget->isVisible(); }
 
 }  // namespace tablyx::platform

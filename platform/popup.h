@@ -20,6 +20,9 @@ class Popup {
   void Show();
   void Close();
   bool IsOpen() const;
+  // Closing then frees the window and the controls in it (once the event
+  // that closed it is handled), so a closed popup leaves nothing behind.
+  void FreeWindowOnClose();
   std::function<void()> onClosed;
   PopupPrivate& Private() const { return *d_; }
 
