@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "features/undo_redo.h"
 #include "model/cell_style.h"
 #include "platform/dialogs.h"
 #include "platform/font.h"
@@ -143,6 +144,9 @@ void MainWindow::BindEvents() {
   for (int command = 0; command < static_cast<int>(std::size(kShortcutKeys)); ++command) {
     window->AddShortcut(kShortcutKeys[command], command);
   }
+  window->AddShortcut("Ctrl+Z", kUndo);
+  window->AddShortcut("Ctrl+Y", kRedo);
+  window->AddShortcut("Ctrl+Shift+Z", kRedoShifted);
   window->onShortcut = [this](int command) { RunShortcut(command); };
   window->onResized = [this](int, int) { Layout(); };
   window->onCloseRequested = [this] {
@@ -179,6 +183,12 @@ void MainWindow::RunShortcut(int command) {
       break;
     case kClearSelection:
       grid->ClearSelection();
+      break;
+    case kUndo:
+    case kRedo:
+    case kRedoShifted:
+      // A step may add, delete or rename sheets.
+      if (UndoOrRedo(*grid, command != kUndo)) tabBar->Redraw(*workbook);
       break;
     // Paste, copy and find arrive with the clipboard and find features.
     case kPaste:

@@ -30,6 +30,10 @@ enum ShortcutCommand : int {
   kCopy = 3,
   kFind = 4,
   kClearSelection = 5,
+  // Numbered apart, so that other features can go on counting from 6.
+  kUndo = 30,
+  kRedo = 31,
+  kRedoShifted = 32,
 };
 
 inline constexpr std::string_view kTitleSuffix = " - Tablyx 0.16";

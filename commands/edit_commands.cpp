@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/undo.h"
 #include "formula/recalculation.h"
 #include "model/cell.h"
 #include "model/picture.h"
@@ -10,9 +11,13 @@
 
 namespace tablyx {
 
-void SetCellContent(Cell& cell, std::string_view text) { cell.SetContent(text); }
+void SetCellContent(Cell& cell, std::string_view text) {
+  UndoCells undo(cell);
+  cell.SetContent(text);
+}
 
 void ClearCells(Sheet& sheet, Block block) {
+  UndoCells undo(sheet, block, CellParts::Contents);
   // Collected first: clearing recalculates formulas, and their range walks may create cells.
   const std::vector<Cell*> cells = ExistingCells(sheet, block);
   if (cells.empty()) return;
@@ -25,18 +30,31 @@ Block BlockOf(const Range& range) {
   return {range.GetFirstColumn(), range.GetFirstRow(), range.GetLastColumn(), range.GetLastRow()};
 }
 
-void SetRowHeight(Sheet& sheet, int32_t row, int height) { sheet.GetRow(row).SetHeight(std::max(height, 0)); }
+void SetRowHeight(Sheet& sheet, int32_t row, int height) {
+  UndoRowHeight undo(sheet, row);
+  sheet.GetRow(row).SetHeight(std::max(height, 0));
+}
 
-void SetColumnWidth(Sheet& sheet, int32_t column, int width) { sheet.GetColumn(column).SetWidth(std::max(width, 0)); }
+void SetColumnWidth(Sheet& sheet, int32_t column, int width) {
+  UndoColumnWidth undo(sheet, column);
+  sheet.GetColumn(column).SetWidth(std::max(width, 0));
+}
 
 Picture& AddPicture(Sheet& sheet, std::unique_ptr<Picture> picture) {
+  UndoPictures undo(sheet);
   Picture& added = *picture;
   sheet.AddPicture(std::move(picture));
   return added;
 }
 
-void MovePicture(Sheet& sheet, Picture& picture, int ex, int ey) { picture.Move(ex, ey, sheet); }
+void MovePicture(Sheet& sheet, Picture& picture, int ex, int ey) {
+  UndoPictures undo(sheet);
+  picture.Move(ex, ey, sheet);
+}
 
-void ResizePicture(Sheet& sheet, Picture& picture, int ew, int eh) { picture.Resize(ew, eh, sheet); }
+void ResizePicture(Sheet& sheet, Picture& picture, int ew, int eh) {
+  UndoPictures undo(sheet);
+  picture.Resize(ew, eh, sheet);
+}
 
 }  // namespace tablyx
