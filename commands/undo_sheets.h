@@ -11,8 +11,8 @@ class Sheet;
 class Workbook;
 
 // Records the workbook's sheets (their tab order, names and tab colours, and
-// the active one) before a command adds, deletes, renames, recolours or
-// switches them. While it lives, a deleted sheet is kept alive in the step,
+// the active one) before a command adds, deletes, renames or recolours
+// them. While it lives, a deleted sheet is kept alive in the step,
 // so undo brings back the very sheet with its cells.
 class UndoSheets : public UndoScope {
  public:

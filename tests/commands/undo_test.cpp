@@ -56,8 +56,8 @@ class UndoTest : public testing::Test {
     // framed cell, a taller row, a wider column, a picture.
     // The cells the steps touch exist, as after clicking on them, so that the
     // saved files before and after can be compared byte for byte.
-    for (int32_t r = 1; r <= 9; ++r)
-      for (int32_t c = 0; c <= 4; ++c) sheet.GetRow(r).GetCell(c);
+    for (int32_t r = 1; r <= 12; ++r)
+      for (int32_t c = 0; c <= 6; ++c) sheet.GetRow(r).GetCell(c);
     const char* texts[][2] = {{"Name", "Zahl"}, {"b", "2"}, {"a", "3"}, {"c", "1"}, {"a", "4"}};
     for (int r = 0; r < 5; ++r)
       for (int c = 0; c < 2; ++c) Set(c, r + 1, texts[r][c]);
