@@ -5,7 +5,7 @@
 #include "commands/undo_history.h"
 #include "tests/grid/grid_fixture.h"
 
-namespace tablyx {
+namespace tablyx::testing {
 namespace {
 
 class UndoRedoTest : public GridTest {
@@ -67,4 +67,4 @@ TEST_F(UndoRedoTest, UndoRepaintsTheCellAndShowsItInTheFormulaBarAndSummary) {
 }
 
 }  // namespace
-}  // namespace tablyx
+}  // namespace tablyx::testing
