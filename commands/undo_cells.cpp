@@ -91,22 +91,14 @@ class CellsPart : public UndoPart {
   void Record(Block b) {
     blocks_.push_back(b);
     for (Cell* cell : ExistingCells(*sheet_, b)) RecordCell(*cell);
-    if (parts_ == CellParts::Everything)
-      ForEachEdgeNear(*sheet_, b, [&](EdgeAt e) {
-        BorderLine line = FindLine(*sheet_, e);
-        if (line != BorderLine{}) edges_.push_back({e, line});
-      });
+    if (parts_ == CellParts::Everything) RecordEdges(b);
   }
 
   void Swap() override {
     CellsPart current(*sheet_, parts_);
-    for (Block b : blocks_) current.Record(b);
     EditBatch batch(*sheet_);
-    for (Block b : blocks_) Blank(b);
-    // Backwards: where blocks overlap, the earliest record holds the state
-    // before the step.
-    for (auto it = cells_.rbegin(); it != cells_.rend(); ++it) Restore(*it);
-    for (auto it = edges_.rbegin(); it != edges_.rend(); ++it) GetLine(*sheet_, it->at) = it->line;
+    if (blocks_.size() == 1) SwapOneBlock(current);
+    else SwapBlocks(current);
     batch.Finish();
     *this = std::move(current);
   }
@@ -149,19 +141,61 @@ class CellsPart : public UndoPart {
     cells_.push_back({&cell, cell.GetStoredValue(), style, formula, cell.IsEmpty()});
   }
 
-  void Blank(Block b) {
+  // The common case: one block, whose records follow the order in which
+  // its existing cells are walked, so one walk records, restores and empties.
+  void SwapOneBlock(CellsPart& current) {
+    const Block b = blocks_.front();
+    current.blocks_.push_back(b);
+    if (parts_ == CellParts::Everything) current.RecordEdges(b);
+    size_t next = 0;
     for (Cell* cell : ExistingCells(*sheet_, b)) {
-      if (HoldsContent(*cell)) {
-        SetContentIn(*cell, "", Language::EN);
-        cell->SetValue(nullptr);
-      }
-      if (parts_ == CellParts::Everything && !SameStyle(std::as_const(*cell).GetStyle(), DefaultStyle()))
-        cell->GetStyle() = DefaultStyle();
+      current.RecordCell(*cell);
+      if (next < cells_.size() && cells_[next].cell == cell) Restore(cells_[next++]);
+      else BlankCell(*cell);
     }
+    for (; next < cells_.size(); ++next) Restore(cells_[next]);
+    if (parts_ == CellParts::Everything) PutEdgesBack(b);
+  }
+
+  void SwapBlocks(CellsPart& current) {
+    for (Block b : blocks_) current.Record(b);
+    for (Block b : blocks_)
+      for (Cell* cell : ExistingCells(*sheet_, b)) BlankCell(*cell);
+    // Backwards: where blocks overlap, the earliest record holds the state
+    // before the step.
+    for (auto it = cells_.rbegin(); it != cells_.rend(); ++it) Restore(*it);
     if (parts_ == CellParts::Everything)
-      ForEachEdgeNear(*sheet_, b, [&](EdgeAt e) {
-        if (FindLine(*sheet_, e) != BorderLine{}) GetLine(*sheet_, e) = BorderLine{};
-      });
+      for (Block b : blocks_) PutEdgesBack(b);
+  }
+
+  void RecordEdges(Block b) {
+    ForEachEdgeNear(*sheet_, b, [&](EdgeAt e) {
+      BorderLine line = FindLine(*sheet_, e);
+      if (line != BorderLine{}) edges_.push_back({e, line});
+    });
+  }
+
+  // Empties every line near the block, then draws the recorded ones.
+  void PutEdgesBack(Block b) {
+    ForEachEdgeNear(*sheet_, b, [&](EdgeAt e) {
+      if (FindLine(*sheet_, e) != BorderLine{}) GetLine(*sheet_, e) = BorderLine{};
+    });
+    for (auto it = edges_.rbegin(); it != edges_.rend(); ++it) GetLine(*sheet_, it->at) = it->line;
+  }
+
+  // Sets a plain value the way SetContentIn would, without parsing: a cell
+  // that nothing reads and that held no formula needs no batch record.
+  static void SetPlain(Cell& cell, ValuePtr value, bool empty) {
+    if (cell.GetFormula() || cell.GetUnparsedFormula() || !cell.GetDependants().Empty())
+      SetContentIn(cell, "", Language::EN);
+    cell.SetValue(std::move(value));
+    cell.SetEmpty(empty);
+  }
+
+  void BlankCell(Cell& cell) {
+    if (HoldsContent(cell)) SetPlain(cell, nullptr, true);
+    if (parts_ == CellParts::Everything && !SameStyle(std::as_const(cell).GetStyle(), DefaultStyle()))
+      cell.GetStyle() = DefaultStyle();
   }
 
   void Restore(CellRecord& record) {
@@ -169,10 +203,8 @@ class CellsPart : public UndoPart {
     if (record.formula >= 0 && formulas_[record.formula].tree) {
       SetFormulaIn(cell, std::move(formulas_[record.formula].tree));
     } else {
-      SetContentIn(cell, "", Language::EN);
+      SetPlain(cell, record.value, record.empty);
       if (record.formula >= 0) cell.SetFormula(nullptr, formulas_[record.formula].unparsed);
-      cell.SetValue(record.value);
-      cell.SetEmpty(record.empty);
     }
     if (parts_ == CellParts::Everything && !SameStyle(std::as_const(cell).GetStyle(), record.style))
       cell.GetStyle() = record.style;
