@@ -252,9 +252,9 @@ TEST_F(UndoTest, NewStepDropsWhatCouldBeRedone) {
 }
 
 TEST_F(UndoTest, CellScopesInsideACoveringScopeMakeOneStep) {
-  PasteBlock(sheet, 0, 10, {{"1", "2"}, {"3", "=A10+B11"}});
+  PasteBlock(sheet, 0, 10, {{"1", "2"}, {"3", "=A10+B10+A11"}});
   EXPECT_EQ(History().GetStepCount(), 1u);
-  EXPECT_EQ(Text(1, 11), "4");
+  EXPECT_EQ(Text(1, 11), "6");
   History().Undo();
   EXPECT_EQ(Text(1, 11), "");
   EXPECT_FALSE(History().CanUndo());

@@ -10,6 +10,7 @@ namespace {
 
 class UndoRedoTest : public GridTest {
  protected:
+  UndoRedoTest() { grid.PaintAll(); }
   UndoHistory& History() { return *HistoryOf(host.workbook); }
 };
 
