@@ -187,8 +187,12 @@ void MainWindow::RunShortcut(int command) {
     case kUndo:
     case kRedo:
     case kRedoShifted:
-      // A step may add, delete or rename sheets.
-      if (UndoOrRedo(*grid, command != kUndo)) tabBar->Redraw(*workbook);
+      if (UndoOrRedo(*grid, command != kUndo)) {
+        // A step may add, delete or rename sheets, the copied block's among them.
+        copySource.reset();
+        tabBar->Redraw(*workbook);
+        grid->Present();
+      }
       break;
     // Paste, copy and find arrive with the clipboard and find features.
     case kPaste:

@@ -84,6 +84,16 @@ TEST_F(UndoRedoKeys, UndoOfADeletedSheetShowsItAgain) {
   EXPECT_EQ(book.GetSheet(1).GetName(), "Zwei");
 }
 
+TEST_F(UndoRedoKeys, CopiedBlockIsForgottenByAStepTakenBackButNotByNothingToUndo) {
+  main.copySource = std::make_unique<CellRange>(ActiveSheet(), 0, 1, 1, 2);
+  FocusGrid();
+  sim::PressKeys(Window(), "Ctrl+Z");
+  EXPECT_NE(main.GetCopySource(), nullptr);
+  SetCellContent(CellAt(0, 1), "1");
+  sim::PressKeys(Window(), "Ctrl+Z");
+  EXPECT_EQ(main.GetCopySource(), nullptr);
+}
+
 TEST_F(UndoRedoKeys, NewWorkbookStartsAFreshHistory) {
   SetCellContent(CellAt(0, 1), "1");
   ASSERT_TRUE(HistoryOf(main.GetWorkbook())->CanUndo());
