@@ -149,6 +149,9 @@ const StepCase kSteps[] = {
      [](UndoTest& t) { PasteBlock(t.sheet, 4, 8, {{"=A4", "x"}, {"9", ""}, {"=SUMME(", "y"}}); }, nullptr, false},
     {"Format", [](UndoTest& t) { BoldWithFrame(t.sheet, {0, 1, 2, 3}); }},
     {"FormatNextToFramedCell", [](UndoTest& t) { BoldWithFrame(t.sheet, {2, 3, 2, 3}); }},
+    // The line above C21 belongs to C20 alone until the format creates C21.
+    {"FormatNewCellsBelowAFramedCell", [](UndoTest& t) { BoldWithFrame(t.sheet, {2, 21, 3, 22}); },
+     [](UndoTest& t) { t.sheet.GetRow(20).GetCell(2).GetBorder(Edge::Bottom) = {0x445566, 3}; }, false},
     {"RowHeight", [](UndoTest& t) { SetRowHeight(t.sheet, 3, 0); }},
     {"ColumnWidth", [](UndoTest& t) { SetColumnWidth(t.sheet, 1, 250); }},
     {"AddPicture",

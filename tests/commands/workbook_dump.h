@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -13,9 +14,10 @@ namespace tablyx {
 
 // Everything a user can see of a workbook, as text: sheets in tab order with
 // name, colour and the active one; sizes; every cell that holds something or
-// is formatted, with content, value, style and its four lines; pictures with
-// anchors and sizes; the filter view. Cells that exist but show nothing and
-// carry no format are left out, as the grid shows them the same.
+// is formatted, with content, value and style; the lines, each once by its
+// place; pictures with anchors and sizes; the filter view. Cells that exist
+// but show nothing and carry no format are left out, as the grid shows them
+// the same.
 inline std::string DumpWorkbook(const Workbook& book) {
   std::ostringstream out;
   out << "active " << book.IndexOf(&book.GetActiveSheet()) << "\n";
@@ -25,26 +27,29 @@ inline std::string DumpWorkbook(const Workbook& book) {
     sheet.ForEachColumn([&](const Column& c) {
       if (c.GetWidth() != kDefaultColumnWidth) out << " width " << c.GetIndex() << "=" << c.GetWidth() << "\n";
     });
+    std::set<std::string> lines;
     sheet.ForEachRow([&](const Row& row) {
       if (row.GetHeight() != kDefaultRowHeight) out << " height " << row.GetIndex() << "=" << row.GetHeight() << "\n";
       row.ForEachCell([&](const Cell& cell) {
         const CellStyle& s = cell.GetStyle();
-        std::ostringstream line;
-        line << " " << cell.GetAddress() << " [" << cell.GetContentText() << "] -> [" << cell.GetDisplayText()
-             << "] font " << s.font->face << "/" << s.font->size << "/" << s.font->flags << " fill " << s.fill
-             << " text " << s.textColour << " align " << int(s.vertical) << int(s.horizontal) << " lines";
-        bool lined = false;
-        for (Edge e : {Edge::Top, Edge::Bottom, Edge::Left, Edge::Right}) {
-          BorderLine b = cell.FindBorder(e);
-          lined = lined || b != BorderLine{};
-          line << " " << b.lineStyle << "/" << b.colour;
+        const int32_t c = cell.GetColumn(), r = cell.GetRow();
+        const std::pair<Edge, std::string> places[] = {{Edge::Top, "above " + std::to_string(c) + "," + std::to_string(r)},
+                                                       {Edge::Bottom, "above " + std::to_string(c) + "," + std::to_string(r + 1)},
+                                                       {Edge::Left, "left of " + std::to_string(c) + "," + std::to_string(r)},
+                                                       {Edge::Right, "left of " + std::to_string(c + 1) + "," + std::to_string(r)}};
+        for (const auto& [edge, place] : places) {
+          BorderLine b = cell.FindBorder(edge);
+          if (b != BorderLine{}) lines.insert(place + " " + std::to_string(b.lineStyle) + "/" + std::to_string(b.colour));
         }
-        const bool plain = cell.GetContentText().empty() && cell.GetDisplayText().empty() && !lined &&
-                           s.font == DefaultFont() && s.fill == 0xffffff && s.textColour == 0 &&
-                           s.vertical == kMiddle && s.horizontal == kGeneral;
-        if (!plain) out << line.str() << "\n";
+        const bool plain = cell.GetContentText().empty() && cell.GetDisplayText().empty() && s.font == DefaultFont() &&
+                           s.fill == 0xffffff && s.textColour == 0 && s.vertical == kMiddle && s.horizontal == kGeneral;
+        if (plain) return;
+        out << " " << cell.GetAddress() << " [" << cell.GetContentText() << "] -> [" << cell.GetDisplayText()
+            << "] font " << s.font->face << "/" << s.font->size << "/" << s.font->flags << " fill " << s.fill
+            << " text " << s.textColour << " align " << int(s.vertical) << int(s.horizontal) << "\n";
       });
     });
+    for (const std::string& line : lines) out << " line " << line << "\n";
     for (const auto& p : sheet.GetPictures())
       out << " picture " << p.get() << " " << p->from.cell->GetAddress() << "+" << p->from.dx << "," << p->from.dy
           << " " << p->to.cell->GetAddress() << "+" << p->to.dx << "," << p->to.dy << " " << p->width << "x"
