@@ -9,6 +9,7 @@
 #include "commands/format_cells.h"
 #include "features/font_list.h"
 #include "features/format_buttons.h"
+#include "features/undo_redo.h"
 #include "model/cell_style.h"
 #include "platform/dialogs.h"
 #include "platform/font.h"
@@ -159,6 +160,9 @@ void MainWindow::BindEvents() {
   window->AddShortcut("Ctrl+S", kQuickSave);
   window->AddShortcut("Ctrl+O", kOpenFile);
   window->AddShortcut("Ctrl+N", kNewFile);
+  window->AddShortcut("Ctrl+Z", kUndo);
+  window->AddShortcut("Ctrl+Y", kRedo);
+  window->AddShortcut("Ctrl+Shift+Z", kRedoShifted);
   window->onShortcut = [this](int command) { RunShortcut(command); };
   window->onResized = [this](int, int) { Layout(); };
   window->onCloseRequested = [this] {
@@ -216,6 +220,18 @@ void MainWindow::RunShortcut(int command) {
       break;
     case kNewFile:
       NewWorkbook();
+      break;
+    case kUndo:
+    case kRedo:
+    case kRedoShifted:
+      if (UndoOrRedo(*grid, command != kUndo)) {
+        // A step may add, delete or rename sheets, the copied block's among them.
+        copySource.reset();
+        tabBar->Redraw();
+        if (filterControls) filterControls->SheetShown();
+        files->NoteChange();
+        grid->Present();
+      }
       break;
     case kPaste:
       PasteAtActiveCell(*this);

@@ -43,6 +43,10 @@ enum ShortcutCommand : int {
   kQuickSave = 16,
   kOpenFile = 17,
   kNewFile = 18,
+  // Numbered apart, so that other features can go on counting from 6.
+  kUndo = 30,
+  kRedo = 31,
+  kRedoShifted = 32,
 };
 
 // The one main window: it owns the workbook and every control around the

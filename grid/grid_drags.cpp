@@ -30,11 +30,17 @@ void ReferenceDrag::Move(int x, int y, int, int) {
   view_.Present();
 }
 
+PictureMoveDrag::PictureMoveDrag(GridView& view, Picture& picture)
+    : view_(view), picture_(picture), undo_(view.Host().GetWorkbook()) {}
+
 void PictureMoveDrag::Move(int, int, int ex, int ey) {
   MovePicture(view_.ActiveSheet(), picture_, ex, ey);
   view_.RedrawPictures();
   view_.Present();
 }
+
+PictureResizeDrag::PictureResizeDrag(GridView& view, Picture& picture, int handle)
+    : view_(view), picture_(picture), handle_(handle), undo_(view.Host().GetWorkbook()) {}
 
 void PictureResizeDrag::Move(int, int, int ex, int ey) {
   Sheet& sheet = view_.ActiveSheet();
@@ -58,12 +64,18 @@ void PictureResizeDrag::Move(int, int, int ex, int ey) {
   view_.Present();
 }
 
+RowResizeDrag::RowResizeDrag(GridView& view, int32_t row, int y)
+    : view_(view), row_(row), lastY_(y), undo_(view.Host().GetWorkbook()) {}
+
 void RowResizeDrag::Move(int, int y, int, int) {
   Sheet& sheet = view_.ActiveSheet();
   SetRowHeight(sheet, row_, sheet.GetRowHeight(row_) + y - lastY_);
   lastY_ = y;
   view_.PaintAll();
 }
+
+ColumnResizeDrag::ColumnResizeDrag(GridView& view, int32_t column, int x)
+    : view_(view), column_(column), lastX_(x), undo_(view.Host().GetWorkbook()) {}
 
 void ColumnResizeDrag::Move(int x, int, int, int) {
   Sheet& sheet = view_.ActiveSheet();

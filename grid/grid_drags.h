@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "commands/undo_history.h"
+
 namespace tablyx {
 
 class Cell;
@@ -44,30 +46,32 @@ class ReferenceDrag : public GridDrag {
 
 class PictureMoveDrag : public GridDrag {
  public:
-  PictureMoveDrag(GridView& view, Picture& picture) : view_(view), picture_(picture) {}
+  PictureMoveDrag(GridView& view, Picture& picture);
   void Move(int x, int y, int ex, int ey) override;
 
  private:
   GridView& view_;
   Picture& picture_;
+  UndoGroup undo_;  // the whole drag is one step
 };
 
 // Pulls one corner of a picture: 1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right.
 class PictureResizeDrag : public GridDrag {
  public:
-  PictureResizeDrag(GridView& view, Picture& picture, int handle) : view_(view), picture_(picture), handle_(handle) {}
+  PictureResizeDrag(GridView& view, Picture& picture, int handle);
   void Move(int x, int y, int ex, int ey) override;
 
  private:
   GridView& view_;
   Picture& picture_;
   int handle_;
+  UndoGroup undo_;
 };
 
 // Drags the lower boundary of a row; the height never goes below 0.
 class RowResizeDrag : public GridDrag {
  public:
-  RowResizeDrag(GridView& view, int32_t row, int y) : view_(view), row_(row), lastY_(y) {}
+  RowResizeDrag(GridView& view, int32_t row, int y);
   bool FollowsEverywhere() const override { return true; }
   void Move(int x, int y, int ex, int ey) override;
 
@@ -75,11 +79,12 @@ class RowResizeDrag : public GridDrag {
   GridView& view_;
   int32_t row_;
   int lastY_;
+  UndoGroup undo_;
 };
 
 class ColumnResizeDrag : public GridDrag {
  public:
-  ColumnResizeDrag(GridView& view, int32_t column, int x) : view_(view), column_(column), lastX_(x) {}
+  ColumnResizeDrag(GridView& view, int32_t column, int x);
   bool FollowsEverywhere() const override { return true; }
   void Move(int x, int y, int ex, int ey) override;
 
@@ -87,6 +92,7 @@ class ColumnResizeDrag : public GridDrag {
   GridView& view_;
   int32_t column_;
   int lastX_;
+  UndoGroup undo_;
 };
 
 }  // namespace tablyx

@@ -75,6 +75,10 @@ std::string Cell::GetStorageFormula() const {
 
 ExprNode* Cell::GetFormula() const { return formula_ ? formula_->tree.get() : nullptr; }
 
+const std::string* Cell::GetUnparsedFormula() const {
+  return formula_ && !formula_->tree ? &formula_->content : nullptr;
+}
+
 Sheet* Cell::GetSheet() const { return rowRecord_ ? rowRecord_->GetSheet() : nullptr; }
 
 void Cell::SetFormula(std::unique_ptr<ExprNode> formula, std::string_view content) {

@@ -61,6 +61,8 @@ class Cell {
   // "=" and the formula in "EN", for the files.
   std::string GetStorageFormula() const;
   ExprNode* GetFormula() const;
+  // The text of a formula that did not parse, or none.
+  const std::string* GetUnparsedFormula() const;
 
   Sheet* GetSheet() const;
   Row* GetRowRecord() const { return rowRecord_; }

@@ -122,6 +122,21 @@ void Sheet::SetRefEnd(Cell* cell) {
 
 void Sheet::AddPicture(std::unique_ptr<Picture> picture) { pictures_.push_back(std::move(picture)); }
 
+void Sheet::ArrangePictures(std::vector<std::unique_ptr<Picture>>& pool, const std::vector<Picture*>& order) {
+  for (auto& picture : pictures_) pool.push_back(std::move(picture));
+  pictures_.clear();
+  for (Picture* wanted : order) {
+    auto it = std::find_if(pool.begin(), pool.end(), [&](const auto& p) { return p.get() == wanted; });
+    if (it == pool.end()) continue;
+    pictures_.push_back(std::move(*it));
+    pool.erase(it);
+  }
+  const bool selectedStays = std::any_of(pictures_.begin(), pictures_.end(),
+                                         [&](const auto& p) { return p.get() == selectedPicture_; });
+  if (!selectedStays) selectedPicture_ = nullptr;
+  pictureCursor_ = 0;
+}
+
 int Sheet::ResetPictures() {
   pictureCursor_ = 0;
   return static_cast<int>(pictures_.size());

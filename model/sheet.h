@@ -20,6 +20,7 @@ namespace tablyx {
 class AutoFilter;
 class Picture;
 class EditBatch;
+class Workbook;
 
 inline constexpr std::string_view kDefaultSheetName = "Tabellenblatt";
 
@@ -62,6 +63,9 @@ class Sheet {
   bool IsEditing() const { return editing_; }
   void EndEdit();
   ModelObserver* GetWindow() const { return window_; }
+  // The workbook holding the sheet; none for a sheet on its own.
+  Workbook* GetWorkbook() const { return workbook_; }
+  void SetWorkbook(Workbook* workbook) { workbook_ = workbook; }
   Language GetLanguage() const { return window_ ? window_->GetLanguage() : Language::DE; }
   bool CanInsertReference() const;
   Cell* GetRefAnchor() const { return refAnchor_; }
@@ -79,6 +83,9 @@ class Sheet {
   Picture* GetSelectedPicture() const { return selectedPicture_; }
   void SetSelectedPicture(Picture* picture) { selectedPicture_ = picture; }
   const std::vector<std::unique_ptr<Picture>>& GetPictures() const { return pictures_; }
+  // Moves every picture into pool, then takes the pictures of order from pool
+  // as the new drawing order (undo); a selected picture that went is dropped.
+  void ArrangePictures(std::vector<std::unique_ptr<Picture>>& pool, const std::vector<Picture*>& order);
   int GetColumnWidth(int32_t column) { return GetColumn(column).GetWidth(); }
   // The width without creating a column record.
   int FindColumnWidth(int32_t column) const;
@@ -122,6 +129,7 @@ class Sheet {
 
   std::string name_{kDefaultSheetName};
   ModelObserver* window_;
+  Workbook* workbook_ = nullptr;
   Arena<Row, 256> rowStore_;
   Arena<Cell, 4096> cells_;
   SparseIndex<Row> rows_;

@@ -87,14 +87,18 @@ class ToolkitDialogs : public Dialogs {
 };
 
 Dialogs* installed = nullptr;
+Dialogs* fallback = nullptr;
 
 }  // namespace
 
 Dialogs& GetDialogs() {
   static ToolkitDialogs toolkit;
-  return installed ? *installed : toolkit;
+  if (installed) return *installed;
+  return fallback ? *fallback : toolkit;
 }
 
 void SetDialogs(Dialogs* dialogs) { installed = dialogs; }
+
+void SetFallbackDialogs(Dialogs* dialogs) { fallback = dialogs; }
 
 }  // namespace tablyx::platform

@@ -42,6 +42,9 @@ class Dialogs {
 
 // The dialogs in use: the toolkit's unless a test installed others.
 Dialogs& GetDialogs();
-void SetDialogs(Dialogs* dialogs);  // none restores the toolkit's
+void SetDialogs(Dialogs* dialogs);  // none restores the fallback, else the toolkit's
+// What answers when nothing is installed: a test run puts one here that
+// fails the test instead of waiting forever for a modal dialog nobody sees.
+void SetFallbackDialogs(Dialogs* dialogs);
 
 }  // namespace tablyx::platform
