@@ -103,7 +103,7 @@ bool InsideField(State state) {
 
 }  // namespace
 
-bool ReadTextTable(ByteSource& source, TextFormat format, Sheet& sheet, size_t chunk) {
+bool ReadTextTable(ByteSource& source, TextFormat format, Sheet& sheet, size_t chunk, size_t maxField) {
   const bool csv = format == TextFormat::Csv;
   const char separator = SeparatorOf(format);
   std::array<bool, 256> special{};
@@ -119,6 +119,7 @@ bool ReadTextTable(ByteSource& source, TextFormat format, Sheet& sheet, size_t c
   size_t fieldStart = 0;
   bool eof = false;
   bool failed = false;
+  bool tooLong = false;
 
   auto fill = [&]() {
     ssize_t n = source.Read(buffer.get() + end, capacity - end);
@@ -147,6 +148,10 @@ bool ReadTextTable(ByteSource& source, TextFormat format, Sheet& sheet, size_t c
       std::memmove(buffer.get(), buffer.get() + keep, end);
       pos -= keep;
       fieldStart -= std::min(fieldStart, keep);
+      if (InsideField(state) && end - fieldStart > maxField) {
+        failed = tooLong = true;
+        break;
+      }
       if (capacity - end < capacity / 2) {
         capacity *= 2;
         std::unique_ptr<char[]> larger(new char[capacity]);
@@ -215,14 +220,16 @@ bool ReadTextTable(ByteSource& source, TextFormat format, Sheet& sheet, size_t c
   }
 
   // The last line may have no line end; after a separator an empty field ends it.
-  if (!full) {
+  if (!full && !tooLong) {
     if (state == State::FieldStart) {
       sink.Field(nullptr, 0);
     } else if (InsideField(state)) {
       sink.Field(buffer.get() + fieldStart, end - fieldStart);
     }
   }
+  int reason = tooLong ? EFBIG : errno;
   batch.Finish();
+  errno = reason;
   return !failed;
 }
 
