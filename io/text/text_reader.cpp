@@ -139,7 +139,7 @@ bool ReadTextTable(ByteSource& source, TextFormat format, Sheet& sheet, size_t c
 
   State state = State::RecordStart;
   bool full = false;
-  while (!full) {
+  while (!full && !tooLong) {
     if (pos == end) {
       if (eof) break;
       // Keep only the unfinished field; everything before it is in the sheet.
@@ -189,6 +189,10 @@ bool ReadTextTable(ByteSource& source, TextFormat format, Sheet& sheet, size_t c
         while (p < stop && !special[static_cast<unsigned char>(*p)]) ++p;
         pos = static_cast<size_t>(p - data);
         if (p == stop) break;
+        if (pos - fieldStart > maxField) {
+          failed = tooLong = true;
+          break;
+        }
         sink.Field(data + fieldStart, pos - fieldStart);
         ++pos;
         if (*p == separator) {
@@ -223,6 +227,8 @@ bool ReadTextTable(ByteSource& source, TextFormat format, Sheet& sheet, size_t c
   if (!full && !tooLong) {
     if (state == State::FieldStart) {
       sink.Field(nullptr, 0);
+    } else if (InsideField(state) && end - fieldStart > maxField) {
+      failed = tooLong = true;
     } else if (InsideField(state)) {
       sink.Field(buffer.get() + fieldStart, end - fieldStart);
     }

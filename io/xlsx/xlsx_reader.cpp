@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <new>
 #include <stdexcept>
 #include <optional>
@@ -89,6 +91,21 @@ bool IsSheetEntry(std::string_view name) { return name.starts_with(kSheetPrefix)
 
 std::string DisplayName(const ArchiveSource& source) { return source.path.empty() ? "(Speicher)" : source.path; }
 
+// Encrypted workbooks are kept in a compound file, as old binary ones are,
+// not in a zip archive.
+bool IsCompoundFile(const ArchiveSource& source) {
+  constexpr std::string_view kSignature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+  char start[8] = {};
+  if (source.data) {
+    if (source.size < sizeof start) return false;
+    std::memcpy(start, source.data, sizeof start);
+  } else {
+    std::ifstream file(source.path, std::ios::binary);
+    if (!file.read(start, sizeof start)) return false;
+  }
+  return std::string_view(start, sizeof start) == kSignature;
+}
+
 std::string FailureMessage(const ArchiveSource& source, ArchiveStatus status, const PartDamage& damage) {
   switch (status) {
     case ArchiveStatus::kCannotOpen: {
@@ -99,8 +116,12 @@ std::string FailureMessage(const ArchiveSource& source, ArchiveStatus status, co
       return "Die Datei „" + DisplayName(source) + "“ kann nicht gelesen werden: " +
              "Sie ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.";
     case ArchiveStatus::kDamaged: return DamageMessage(DisplayName(source), damage);
-    case ArchiveStatus::kOk:
-    case ArchiveStatus::kNotArchive: break;
+    case ArchiveStatus::kNotArchive:
+      if (IsCompoundFile(source))
+        return "Die Datei „" + DisplayName(source) + "“ kann nicht gelesen werden: " +
+               "Sie ist verschlüsselt oder im alten Binärformat gespeichert.";
+      break;
+    case ArchiveStatus::kOk: break;
   }
   return "Die Datei „" + DisplayName(source) + "“ ist keine Arbeitsmappe.";
 }

@@ -80,7 +80,8 @@ void FillSheets(RecordPipe& pipe, const std::vector<Sheet*>& sheets, const Style
           break;
         }
         case kSheetEnd:
-          reader.reset();  // computes the sheet's formulas
+          if (reader) reader->Finish();  // computes the sheet's formulas, outside a destructor
+          reader.reset();
           break;
         default:
           break;

@@ -5,12 +5,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <new>
 
 #include <sys/stat.h>
 
 #include "io/file_error.h"
 #include "io/xlsx/container/xml_stream.h"
 #include "model/cell.h"
+#include "model/model_observer.h"
 #include "model/row.h"
 #include "model/sheet.h"
 #include "tests/io/temp_dir.h"
@@ -94,11 +96,14 @@ TEST(LoadXlsxTest, ReportsFilesThatAreNoWorkbook) {
   EXPECT_EQ(error, "Die Datei „" + path + "“ ist keine Arbeitsmappe.");
   std::remove(path.c_str());
 
-  for (const std::string& bytes : {std::string(), std::string("PK\x03\x04"), BuildZip({{"word/document.xml", "<w/>"}})}) {
+  for (const std::string& bytes : {std::string(), std::string("PK"), BuildZip({{"word/document.xml", "<w/>"}})}) {
     error.clear();
     EXPECT_FALSE(Load(bytes, &error));
-    EXPECT_NE(error.find("keine Arbeitsmappe"), std::string::npos);
+    EXPECT_NE(error.find("keine Arbeitsmappe"), std::string::npos) << error;
   }
+  // The start of an archive and nothing more is one cut short.
+  EXPECT_FALSE(Load("PK\x03\x04", &error));
+  EXPECT_NE(error.find("abgeschnitten"), std::string::npos) << error;
 }
 
 TEST(LoadXlsxTest, ValuesOfEveryCellType) {
@@ -364,6 +369,28 @@ TEST(LoadXlsxTest, AnEntryWhoseDataIsDamagedIsRefused) {
   EXPECT_TRUE(Contains(error, "Sie ist beschädigt")) << error;
 }
 
+// A window whose drawing runs out of memory at the first cell a load computes.
+class ExhaustedWindow : public ModelObserver {
+ public:
+  void CellChanged(Cell&) override { throw std::bad_alloc(); }
+};
+
+TEST(LoadXlsxTest, RunningOutOfMemoryIsToldNotThrown) {
+  // Many rows, so that the threads that inflate and parse are still at work
+  // when the sheet's first formula runs out of memory.
+  std::string rows;
+  for (int row = 1; row <= 20000; ++row)
+    rows += "<row r=\"" + std::to_string(row) + "\"><c r=\"A" + std::to_string(row) + "\"><f>1+" +
+            std::to_string(row) + "</f></c></row>";
+  std::string zip = BuildZip({{"xl/worksheets/sheet1.xml", SheetXml(rows)},
+                              {"xl/worksheets/sheet2.xml", SheetXml(rows)}});
+  ExhaustedWindow window;
+  std::string error;
+  EXPECT_FALSE(LoadXlsxFromMemory(&window, zip.data(), zip.size(), &error));
+  EXPECT_EQ(error, "Die Datei „(Speicher)“ kann nicht gelesen werden: Nicht genügend Speicher.");
+  EXPECT_TRUE(Load(zip, &error)) << error;
+}
+
 TEST(LoadXlsxTest, FilesThatCannotBeTrustedAreRefusedByName) {
   TempDir dir;
   std::string cut = dir.Write("cut.xlsx", kGoodBook.substr(0, kGoodBook.size() / 2));
@@ -379,6 +406,13 @@ TEST(LoadXlsxTest, FilesThatCannotBeTrustedAreRefusedByName) {
                    "ein Gerät, eine Pipe oder ein Socket.");
   EXPECT_FALSE(LoadXlsx(nullptr, "/dev/zero", &error));
   EXPECT_TRUE(Contains(error, "keine gewöhnliche Datei")) << error;
+
+  // An encrypted workbook is a compound file, not a zip archive.
+  std::string locked = dir.Write("geheim.xlsx", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) +
+                                                    std::string(4096, '\0'));
+  EXPECT_FALSE(LoadXlsx(nullptr, locked, &error));
+  EXPECT_EQ(error, "Die Datei „" + locked + "“ kann nicht gelesen werden: Sie ist verschlüsselt oder im alten "
+                   "Binärformat gespeichert.");
 
   std::string good = dir.Write("good.xlsx", kGoodBook);
   EXPECT_TRUE(LoadXlsx(nullptr, good, &error));
