@@ -102,6 +102,20 @@ TEST(Picture, MoveStopsAtTheSheetEdgeAndKeepsTheSize) {
   EXPECT_EQ(picture.from.dy, 15);
 }
 
+TEST(Picture, AFarMoveMakesOnlyTheCellsOfItsCorners) {
+  Sheet sheet;
+  Picture picture = MakePicture(sheet, 20, 10, 0, 3);
+  size_t before = sheet.GetCellCount();
+  picture.Move(100 * 100000, 18 * 100000 + 5, sheet);  // 100,000 columns and rows on
+  EXPECT_EQ(Where(picture.from), std::make_pair(100000, 100001));
+  EXPECT_EQ(picture.from.dx, 3);
+  EXPECT_EQ(picture.from.dy, 5);
+  EXPECT_LE(sheet.GetCellCount(), before + 2);
+  picture.Resize(-1000000, -1000000, sheet);
+  EXPECT_EQ(picture.width, 1);
+  EXPECT_LE(sheet.GetCellCount(), before + 3);
+}
+
 TEST(Picture, ResizeNeverGoesBelowOnePixel) {
   Sheet sheet;
   Picture picture = MakePicture(sheet, 5, 8, 1, 10);
