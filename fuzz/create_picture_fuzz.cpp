@@ -33,6 +33,7 @@ int32_t ColumnOf(const PictureAnchor& anchor) { return anchor.cell->GetColumn();
 int32_t RowOf(const PictureAnchor& anchor) { return anchor.cell->GetRow(); }
 
 void Check(const Picture& picture) {
+
   if (!picture.from.cell || !picture.to.cell) __builtin_trap();
   if (picture.width < 1 || picture.height < 1) __builtin_trap();
   // The far corner never lies before the near one.
@@ -62,8 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   double areaWidth = input.ConsumeIntegralInRange<int>(-50, 1 << 16) + input.ConsumeProbability<double>();
   double areaHeight = input.ConsumeIntegralInRange<int>(-50, 1 << 16) + input.ConsumeProbability<double>();
+  // Drags and resizes by the mouse: up to a few screens far.
   int moves[4];
-  for (int& move : moves) move = input.ConsumeIntegral<int>();
+  for (int& move : moves) move = input.ConsumeIntegralInRange<int>(-(1 << 20), 1 << 20);
 
   // A decoded image from the rest, or one of a size the decoders could give.
   std::string bytes = input.ConsumeRemainingBytesAsString();

@@ -75,7 +75,7 @@ std::unique_ptr<Picture> Picture::Create(DecodedImage image, std::vector<unsigne
   int32_t column = left, row = top;
   int64_t dx = picture->width, dy = picture->height;
   auto none = [] {};
-  WalkAxis(column, dx, 0, [&](int32_t c) { return sheet.GetColumnWidth(c); }, none);
+  WalkAxis(column, dx, 0, [&](int32_t c) { return sheet.FindColumnWidth(c); }, none);
   WalkAxis(row, dy, 1, [&](int32_t r) { return sheet.GetRowHeight(r); }, none);
   picture->to = {&sheet.GetRow(row).GetCell(column), static_cast<int>(dx), static_cast<int>(dy)};
 
@@ -100,7 +100,7 @@ void Picture::MoveAnchor(PictureAnchor& anchor, int& deltaX, int& deltaY, Sheet&
   // Only the cell where the anchor ends is made, not one per cell crossed.
   bool moved = !anchor.cell;
   auto stepped = [&] { moved = true; };
-  auto columnWidth = [&](int32_t c) { return sheet.GetColumnWidth(c); };
+  auto columnWidth = [&](int32_t c) { return sheet.FindColumnWidth(c); };
   auto rowHeight = [&](int32_t r) { return sheet.GetRowHeight(r); };
   deltaX = static_cast<int>(deltaX - WalkAxis(column, dx, 0, columnWidth, stepped));
   deltaY = static_cast<int>(deltaY - WalkAxis(row, dy, 1, rowHeight, stepped));
@@ -117,7 +117,11 @@ void Picture::Move(int ex, int ey, Sheet& sheet) {
 void Picture::Resize(int ew, int eh, Sheet& sheet) {
   Grow(width, ew);
   Grow(height, eh);
-  MoveAnchor(to, ew, eh, sheet);
+  // The far corner is found again from the near one: at the sheet's end it
+  // was held back, and moving it by the change could pass the near corner.
+  to = from;
+  int dx = width, dy = height;
+  MoveAnchor(to, dx, dy, sheet);
 }
 
 }  // namespace tablyx

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "io/image/image_decoder.h"
 #include "model/cell.h"
 #include "model/row.h"
@@ -114,6 +116,17 @@ TEST(Picture, AFarMoveMakesOnlyTheCellsOfItsCorners) {
   picture.Resize(-1000000, -1000000, sheet);
   EXPECT_EQ(picture.width, 1);
   EXPECT_LE(sheet.GetCellCount(), before + 3);
+}
+
+TEST(Picture, AtTheSheetsEndTheFarCornerNeverPassesTheNearOne) {
+  Sheet sheet;
+  sheet.SetTopRow(INT32_MAX - 2);  // three rows left: 54 of the picture's 300 pixels fit
+  auto picture = PngPicture(sheet, 10, 300, 400, 400);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(Where(picture->to).second, INT32_MAX);
+  picture->Resize(0, -290, sheet);  // 10 pixels high: inside the first row
+  EXPECT_EQ(Where(picture->to), Where(picture->from));
+  EXPECT_EQ(picture->to.dy, 10);
 }
 
 TEST(Picture, ResizeNeverGoesBelowOnePixel) {
