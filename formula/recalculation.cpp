@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "formula/dependencies.h"
@@ -277,12 +278,45 @@ void SetFormulaIn(Cell& cell, std::unique_ptr<ExprNode> tree) {
   ContentChanged(cell, batch);
 }
 
-void EvaluateDeferred(Cell& cell) {
-  // Something read a cell out of dependency order (INDIREKT, INDEX outside its
-  // range): compute what it reads first, without recursing per chain element.
-  // Reads nested too deeply keep the value the cell has.
-  if (!(cell.state & Cell::kPending) || deferredDepth > 64) return;
-  ++deferredDepth;
+namespace {
+
+// Reads out of order nest through the native stack only this deep; a longer
+// chain is computed in stretches of this length (see EvaluateDeferred).
+constexpr int kMaxDeferredDepth = 64;
+// How often one cell may be taken back: a chain takes each back once, only
+// reads that go round in a circle come back to a cell again and again, and
+// they keep the values they have.
+constexpr int kMaxTakeBacks = 4;
+
+// What one stretch of deferred evaluation met: the first pending cell it
+// could not reach for depth, and the cells it computed meanwhile.
+struct DeferredPass {
+  Cell* blocked = nullptr;
+  std::vector<Cell*> computed;
+};
+DeferredPass* currentPass = nullptr;
+
+// Both hold only while their evaluation runs, also when it throws.
+class PassScope {
+ public:
+  explicit PassScope(DeferredPass& pass) { currentPass = &pass; }
+  ~PassScope() { currentPass = nullptr; }
+};
+class DepthScope {
+ public:
+  DepthScope() { ++deferredDepth; }
+  ~DepthScope() { --deferredDepth; }
+};
+
+// Computes a pending cell after the pending cells its formula reads, as far
+// as kMaxDeferredDepth nested reads reach.
+void EvaluateStretch(Cell& cell) {
+  if (!(cell.state & Cell::kPending)) return;
+  if (deferredDepth > kMaxDeferredDepth) {
+    if (currentPass && !currentPass->blocked) currentPass->blocked = &cell;
+    return;
+  }
+  DepthScope depth;
   uint32_t mark = NewMark();
   std::vector<Cell*> order;
   std::vector<Cell*> stack{&cell};
@@ -302,9 +336,45 @@ void EvaluateDeferred(Cell& cell) {
       stack.pop_back();
     }
   }
-  for (Cell* pending : order)
-    if (pending->state & Cell::kPending) Evaluate(*pending);
-  --deferredDepth;
+  for (Cell* pending : order) {
+    if (!(pending->state & Cell::kPending)) continue;
+    Evaluate(*pending);
+    if (currentPass) currentPass->computed.push_back(pending);
+  }
+}
+
+}  // namespace
+
+void EvaluateDeferred(Cell& cell) {
+  // Something read a cell out of dependency order (INDIREKT, INDEX outside its
+  // range): compute what it reads first, without recursing per chain element.
+  if (!(cell.state & Cell::kPending)) return;
+  if (currentPass) return EvaluateStretch(cell);
+  // The first read: a chain longer than one stretch blocks at a cell not yet
+  // computed. What was computed from it is taken back, the blocked cell is
+  // computed first (in stretches of its own), and then the rest again.
+  std::vector<Cell*> work{&cell};
+  std::unordered_map<Cell*, int> takeBacks;
+  while (!work.empty()) {
+    Cell* next = work.back();
+    if (!(next->state & Cell::kPending)) {
+      work.pop_back();
+      continue;
+    }
+    DeferredPass pass;
+    {
+      PassScope scope(pass);
+      EvaluateStretch(*next);
+    }
+    if (!pass.blocked) continue;
+    bool circle = false;
+    for (Cell* computed : pass.computed) circle |= ++takeBacks[computed] > kMaxTakeBacks;
+    if (circle) continue;
+    for (Cell* computed : pass.computed) computed->state |= Cell::kPending;
+    // The deepest first: each then reads only cells already computed.
+    work.insert(work.end(), pass.computed.rbegin(), pass.computed.rend());
+    work.push_back(pass.blocked);
+  }
 }
 
 EditBatch::EditBatch(Sheet& sheet) : sheet_(&sheet), uncaught_(std::uncaught_exceptions()) {

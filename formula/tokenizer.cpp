@@ -34,6 +34,7 @@ void CloseToken(std::vector<std::string>& tokens, std::string_view text) {
 void TokenizeInto(std::string_view text, Language language, std::vector<std::string>& tokens) {
   const char separator = language == Language::EN ? ',' : ';';
   tokens.clear();
+  if (text.size() > kMaxFormulaBytes) text = {};
   int64_t depth = 0;
   size_t start = 0;  // where the pending run of ordinary characters began
   size_t i = 0;

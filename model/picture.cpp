@@ -75,8 +75,8 @@ std::unique_ptr<Picture> Picture::Create(DecodedImage image, std::vector<unsigne
   int32_t column = left, row = top;
   int64_t dx = picture->width, dy = picture->height;
   auto none = [] {};
-  WalkAxis(column, dx, 0, [&](int32_t c) { return sheet.GetColumnWidth(c); }, none);
-  WalkAxis(row, dy, 1, [&](int32_t r) { return sheet.GetRow(r).GetHeight(); }, none);
+  WalkAxis(column, dx, 0, [&](int32_t c) { return sheet.FindColumnWidth(c); }, none);
+  WalkAxis(row, dy, 1, [&](int32_t r) { return sheet.GetRowHeight(r); }, none);
   picture->to = {&sheet.GetRow(row).GetCell(column), static_cast<int>(dx), static_cast<int>(dy)};
 
   picture->data = std::move(bytes);
@@ -97,12 +97,14 @@ void Picture::MoveAnchor(PictureAnchor& anchor, int& deltaX, int& deltaY, Sheet&
   int32_t row = RowOf(anchor);
   int64_t dx = int64_t{anchor.dx} + deltaX;
   int64_t dy = int64_t{anchor.dy} + deltaY;
-  auto moveTo = [&] { anchor.cell = &sheet.GetRow(row).GetCell(column); };
-  auto columnWidth = [&](int32_t c) { return sheet.GetColumnWidth(c); };
+  // Only the cell where the anchor ends is made, not one per cell crossed.
+  bool moved = !anchor.cell;
+  auto stepped = [&] { moved = true; };
+  auto columnWidth = [&](int32_t c) { return sheet.FindColumnWidth(c); };
   auto rowHeight = [&](int32_t r) { return sheet.GetRowHeight(r); };
-  deltaX = static_cast<int>(deltaX - WalkAxis(column, dx, 0, columnWidth, moveTo));
-  deltaY = static_cast<int>(deltaY - WalkAxis(row, dy, 1, rowHeight, moveTo));
-  if (!anchor.cell) moveTo();
+  deltaX = static_cast<int>(deltaX - WalkAxis(column, dx, 0, columnWidth, stepped));
+  deltaY = static_cast<int>(deltaY - WalkAxis(row, dy, 1, rowHeight, stepped));
+  if (moved) anchor.cell = &sheet.GetRow(row).GetCell(column);
   anchor.dx = static_cast<int>(dx);
   anchor.dy = static_cast<int>(dy);
 }
@@ -115,7 +117,11 @@ void Picture::Move(int ex, int ey, Sheet& sheet) {
 void Picture::Resize(int ew, int eh, Sheet& sheet) {
   Grow(width, ew);
   Grow(height, eh);
-  MoveAnchor(to, ew, eh, sheet);
+  // The far corner is found again from the near one: at the sheet's end it
+  // was held back, and moving it by the change could pass the near corner.
+  to = from;
+  int dx = width, dy = height;
+  MoveAnchor(to, dx, dy, sheet);
 }
 
 }  // namespace tablyx

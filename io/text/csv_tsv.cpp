@@ -1,11 +1,13 @@
 #include "io/text/csv_tsv.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 #include "io/file_error.h"
 #include "io/safe_file.h"
@@ -29,11 +31,22 @@ class FileSource : public ByteSource {
   int fd_;
 };
 
+std::string CannotRead(const std::string& path, const std::string& reason) {
+  return "Die Datei „" + path + "“ kann nicht gelesen werden: " + reason + ".";
+}
+
 std::unique_ptr<Workbook> Load(TextFormat format, ModelObserver* window, const std::string& path,
                                std::string* error) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (error) *error = ReadErrorMessage(path, errno);
+    return nullptr;
+  }
+  // A pipe is read once, as it comes; a device such as /dev/zero never ends.
+  struct stat status;
+  if (fstat(fd, &status) == 0 && (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))) {
+    ::close(fd);
+    if (error) *error = CannotRead(path, "Sie ist keine gewöhnliche Datei, sondern ein Gerät");
     return nullptr;
   }
   posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -43,7 +56,10 @@ std::unique_ptr<Workbook> Load(TextFormat format, ModelObserver* window, const s
   int reason = errno;
   ::close(fd);
   if (!ok) {
-    if (error) *error = ReadErrorMessage(path, reason);
+    if (error)
+      *error = reason == EFBIG ? CannotRead(path, "Sie enthält ein Feld, das länger als " +
+                                                      std::to_string(kMaxFieldBytes >> 20) + " MiB ist")
+                               : ReadErrorMessage(path, reason);
     return nullptr;
   }
   return workbook;

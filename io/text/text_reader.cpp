@@ -103,7 +103,7 @@ bool InsideField(State state) {
 
 }  // namespace
 
-bool ReadTextTable(ByteSource& source, TextFormat format, Sheet& sheet, size_t chunk) {
+bool ReadTextTable(ByteSource& source, TextFormat format, Sheet& sheet, size_t chunk, size_t maxField) {
   const bool csv = format == TextFormat::Csv;
   const char separator = SeparatorOf(format);
   std::array<bool, 256> special{};
@@ -119,6 +119,7 @@ bool ReadTextTable(ByteSource& source, TextFormat format, Sheet& sheet, size_t c
   size_t fieldStart = 0;
   bool eof = false;
   bool failed = false;
+  bool tooLong = false;
 
   auto fill = [&]() {
     ssize_t n = source.Read(buffer.get() + end, capacity - end);
@@ -138,7 +139,7 @@ bool ReadTextTable(ByteSource& source, TextFormat format, Sheet& sheet, size_t c
 
   State state = State::RecordStart;
   bool full = false;
-  while (!full) {
+  while (!full && !tooLong) {
     if (pos == end) {
       if (eof) break;
       // Keep only the unfinished field; everything before it is in the sheet.
@@ -147,6 +148,10 @@ bool ReadTextTable(ByteSource& source, TextFormat format, Sheet& sheet, size_t c
       std::memmove(buffer.get(), buffer.get() + keep, end);
       pos -= keep;
       fieldStart -= std::min(fieldStart, keep);
+      if (InsideField(state) && end - fieldStart > maxField) {
+        failed = tooLong = true;
+        break;
+      }
       if (capacity - end < capacity / 2) {
         capacity *= 2;
         std::unique_ptr<char[]> larger(new char[capacity]);
@@ -184,6 +189,10 @@ bool ReadTextTable(ByteSource& source, TextFormat format, Sheet& sheet, size_t c
         while (p < stop && !special[static_cast<unsigned char>(*p)]) ++p;
         pos = static_cast<size_t>(p - data);
         if (p == stop) break;
+        if (pos - fieldStart > maxField) {
+          failed = tooLong = true;
+          break;
+        }
         sink.Field(data + fieldStart, pos - fieldStart);
         ++pos;
         if (*p == separator) {
@@ -215,14 +224,18 @@ bool ReadTextTable(ByteSource& source, TextFormat format, Sheet& sheet, size_t c
   }
 
   // The last line may have no line end; after a separator an empty field ends it.
-  if (!full) {
+  if (!full && !tooLong) {
     if (state == State::FieldStart) {
       sink.Field(nullptr, 0);
+    } else if (InsideField(state) && end - fieldStart > maxField) {
+      failed = tooLong = true;
     } else if (InsideField(state)) {
       sink.Field(buffer.get() + fieldStart, end - fieldStart);
     }
   }
+  int reason = tooLong ? EFBIG : errno;
   batch.Finish();
+  errno = reason;
   return !failed;
 }
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <new>
+#include <stdexcept>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -46,6 +50,7 @@ class MetadataSink : public EntrySink {
  public:
   void BeginEntry(std::string_view name) override {
     handler_ = nullptr;
+    part_ = name;
     if (name == kStylesPart) {
       styles_.emplace();
       handler_ = &*styles_;
@@ -64,8 +69,9 @@ class MetadataSink : public EntrySink {
   void EntryData(const char* data, size_t size) override {
     if (stream_) stream_->Feed(data, size);
   }
-  void EndEntry(bool) override {
-    if (stream_) stream_->Finish();
+  // An entry cut short is told by the archive, not as the XML it broke.
+  void EndEntry(bool complete) override {
+    if (stream_ && !stream_->Finish() && complete) damage_.Note(stream_->Failure(), part_, stream_->FailureLine());
     stream_.reset();
   }
 
@@ -73,8 +79,10 @@ class MetadataSink : public EntrySink {
   std::optional<SharedStringsReader> strings_;
   std::optional<WorkbookPartReader> workbook_;
   std::optional<RelationshipsReader> relationships_;
+  PartDamage damage_;
 
  private:
+  std::string part_;
   XmlHandler* handler_ = nullptr;
   std::unique_ptr<XmlStream> stream_;
 };
@@ -83,9 +91,45 @@ bool IsSheetEntry(std::string_view name) { return name.starts_with(kSheetPrefix)
 
 std::string DisplayName(const ArchiveSource& source) { return source.path.empty() ? "(Speicher)" : source.path; }
 
+// Encrypted workbooks are kept in a compound file, as old binary ones are,
+// not in a zip archive.
+bool IsCompoundFile(const ArchiveSource& source) {
+  constexpr std::string_view kSignature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+  char start[8] = {};
+  if (source.data) {
+    if (source.size < sizeof start) return false;
+    std::memcpy(start, source.data, sizeof start);
+  } else {
+    std::ifstream file(source.path, std::ios::binary);
+    if (!file.read(start, sizeof start)) return false;
+  }
+  return std::string_view(start, sizeof start) == kSignature;
+}
+
+std::string FailureMessage(const ArchiveSource& source, ArchiveStatus status, const PartDamage& damage) {
+  switch (status) {
+    case ArchiveStatus::kCannotOpen: {
+      int reason = FileOpenError(source.path);
+      return ReadErrorMessage(DisplayName(source), reason ? reason : EIO);
+    }
+    case ArchiveStatus::kNotRegularFile:
+      return "Die Datei „" + DisplayName(source) + "“ kann nicht gelesen werden: " +
+             "Sie ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.";
+    case ArchiveStatus::kDamaged: return DamageMessage(DisplayName(source), damage);
+    case ArchiveStatus::kNotArchive:
+      if (IsCompoundFile(source))
+        return "Die Datei „" + DisplayName(source) + "“ kann nicht gelesen werden: " +
+               "Sie ist verschlüsselt oder im alten Binärformat gespeichert.";
+      break;
+    case ArchiveStatus::kOk: break;
+  }
+  return "Die Datei „" + DisplayName(source) + "“ ist keine Arbeitsmappe.";
+}
+
 std::unique_ptr<Workbook> Load(ModelObserver* window, const ArchiveSource& source, std::string* error) {
   MetadataSink metadata;
   std::vector<std::string> sheetEntries;  // filled on the inflating thread, read after it ended
+  PartDamage& damage = metadata.damage_;
   ArchiveStatus status = StreamEntries(
       source,
       [&](std::string_view name) {
@@ -95,17 +139,11 @@ std::unique_ptr<Workbook> Load(ModelObserver* window, const ArchiveSource& sourc
         }
         return IsMetadataPart(name);
       },
-      metadata);
+      metadata, &damage);
+  if (status == ArchiveStatus::kOk && damage) status = ArchiveStatus::kDamaged;
   if (status == ArchiveStatus::kOk && sheetEntries.empty() && !metadata.workbook_) status = ArchiveStatus::kNotArchive;
   if (status != ArchiveStatus::kOk) {
-    if (error) {
-      if (status == ArchiveStatus::kCannotOpen) {
-        int reason = FileOpenError(source.path);
-        *error = ReadErrorMessage(DisplayName(source), reason ? reason : EIO);
-      } else {
-        *error = "Die Datei „" + DisplayName(source) + "“ ist keine Arbeitsmappe.";
-      }
-    }
+    if (error) *error = FailureMessage(source, status, damage);
     return nullptr;
   }
 
@@ -140,11 +178,27 @@ std::unique_ptr<Workbook> Load(ModelObserver* window, const ArchiveSource& sourc
   if (!sheetEntries.empty()) {
     StyleSheet* styles = metadata.styles_ ? &metadata.styles_->Result() : nullptr;
     std::vector<ValuePtr>* strings = metadata.strings_ ? &metadata.strings_->Result() : nullptr;
-    ReadSheets(source, IsSheetEntry, sheetOfEntry, styles, strings);
+    ReadSheets(source, IsSheetEntry, sheetOfEntry, styles, strings, damage);
+    if (damage) {
+      if (error) *error = DamageMessage(DisplayName(source), damage);
+      return nullptr;
+    }
     // The placeholder made with the workbook goes; the first sheet read becomes active.
     workbook->DeleteSheet(&workbook->GetActiveSheet());
   }
   return workbook;
+}
+
+// Running out of memory is told like any other failure; unwinding has freed
+// the half-read workbook and ended the reading threads.
+std::unique_ptr<Workbook> LoadTold(ModelObserver* window, const ArchiveSource& source, std::string* error) {
+  try {
+    return Load(window, source, error);
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  if (error) *error = ReadErrorMessage(DisplayName(source), ENOMEM);
+  return nullptr;
 }
 
 }  // namespace
@@ -152,7 +206,7 @@ std::unique_ptr<Workbook> Load(ModelObserver* window, const ArchiveSource& sourc
 std::unique_ptr<Workbook> LoadXlsx(ModelObserver* window, const std::string& path, std::string* error) {
   ArchiveSource source;
   source.path = path;
-  return Load(window, source, error);
+  return LoadTold(window, source, error);
 }
 
 std::unique_ptr<Workbook> LoadXlsxFromMemory(ModelObserver* window, const void* data, size_t size,
@@ -161,7 +215,7 @@ std::unique_ptr<Workbook> LoadXlsxFromMemory(ModelObserver* window, const void* 
   static const char kNothing = 0;
   source.data = data ? data : &kNothing;
   source.size = size;
-  return Load(window, source, error);
+  return LoadTold(window, source, error);
 }
 
 }  // namespace tablyx

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formula/nodes.h"
+#include "formula/tokenizer.h"
 #include "formula_test_sheet.h"
 
 namespace tablyx {
@@ -188,6 +189,13 @@ TEST_F(Parser, SurvivesHugeAndDeepInput) {
   std::string wide = "=SUMME(1";
   for (int i = 0; i < 250000; ++i) wide += ";1";
   EXPECT_EQ(Result(wide + ")"), "250001");
+  // Ten megabytes are refused before a token is made.
+  std::string tenMegabytes = "=1";
+  while (tenMegabytes.size() < (10u << 20)) tenMegabytes += "+1";
+  EXPECT_EQ(Tokenize(tenMegabytes, Language::DE), std::vector<std::string>{""});
+  EXPECT_EQ(Result(tenMegabytes), kSyntaxError);
+  std::string justBelow = "=SUMME(1" + std::string(kMaxFormulaBytes - 9, ' ') + ")";
+  EXPECT_EQ(Result(justBelow), "1");
 
   // Trees as deep as allowed parse, evaluate and read back what ToText writes.
   std::vector<std::string> deepest = {"=1", "=1", "=", "=WENN("};

@@ -432,5 +432,31 @@ TEST_F(Recalc, BatchesComputeEveryFormulaOnceForTheFinalContents) {
   EXPECT_EQ(Shown("B2"), std::to_string(kRows));
 }
 
+TEST_F(Recalc, IndirectChainsOfAnyLengthGetTheirFinalValues) {
+  // Rows that read the next (or the previous) row by name, untracked: each is
+  // computed when read, far deeper than one stretch of nested reads goes.
+  const int kRows = 3000;
+  {
+    EditBatch batch(sheet);
+    for (int row = 1; row < kRows; ++row) {
+      sheet.GetRow(row).GetCell(0).SetContent("=INDIREKT(\"A" + std::to_string(row + 1) + "\")+1");
+      sheet.GetRow(row + 1).GetCell(1).SetContent("=INDIREKT(\"B" + std::to_string(row) + "\")+1");
+    }
+    Set("A" + std::to_string(kRows), "1");
+    Set("B1", "1");
+  }
+  for (int row : {1, 2, 64, 65, 66, 130, 200, kRows - 1, kRows}) {
+    EXPECT_EQ(Shown("A" + std::to_string(row)), std::to_string(kRows - row + 1)) << row;
+    EXPECT_EQ(Shown("B" + std::to_string(row)), std::to_string(row)) << row;
+  }
+  // Rows that read each other in a circle end without looping.
+  {
+    EditBatch batch(sheet);
+    for (int row = 1; row <= 500; ++row)
+      sheet.GetRow(row).GetCell(2).SetContent("=INDIREKT(\"C" + std::to_string(row % 500 + 1) + "\")+1");
+  }
+  EXPECT_FALSE(Shown("C1").empty());
+}
+
 }  // namespace
 }  // namespace tablyx

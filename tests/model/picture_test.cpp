@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "io/image/image_decoder.h"
 #include "model/cell.h"
 #include "model/row.h"
@@ -100,6 +102,31 @@ TEST(Picture, MoveStopsAtTheSheetEdgeAndKeepsTheSize) {
   EXPECT_EQ(Where(picture.from), std::make_pair(0, 1));
   EXPECT_EQ(picture.from.dx, 95);
   EXPECT_EQ(picture.from.dy, 15);
+}
+
+TEST(Picture, AFarMoveMakesOnlyTheCellsOfItsCorners) {
+  Sheet sheet;
+  Picture picture = MakePicture(sheet, 20, 10, 0, 3);
+  size_t before = sheet.GetCellCount();
+  picture.Move(100 * 100000, 18 * 100000 + 5, sheet);  // 100,000 columns and rows on
+  EXPECT_EQ(Where(picture.from), std::make_pair(100000, 100001));
+  EXPECT_EQ(picture.from.dx, 3);
+  EXPECT_EQ(picture.from.dy, 5);
+  EXPECT_LE(sheet.GetCellCount(), before + 2);
+  picture.Resize(-1000000, -1000000, sheet);
+  EXPECT_EQ(picture.width, 1);
+  EXPECT_LE(sheet.GetCellCount(), before + 3);
+}
+
+TEST(Picture, AtTheSheetsEndTheFarCornerNeverPassesTheNearOne) {
+  Sheet sheet;
+  sheet.SetTopRow(INT32_MAX - 2);  // three rows left: 54 of the picture's 300 pixels fit
+  auto picture = PngPicture(sheet, 10, 300, 400, 400);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(Where(picture->to).second, INT32_MAX);
+  picture->Resize(0, -290, sheet);  // 10 pixels high: inside the first row
+  EXPECT_EQ(Where(picture->to), Where(picture->from));
+  EXPECT_EQ(picture->to.dy, 10);
 }
 
 TEST(Picture, ResizeNeverGoesBelowOnePixel) {

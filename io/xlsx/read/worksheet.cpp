@@ -1,6 +1,7 @@
 #include "io/xlsx/read/worksheet.h"
 
 #include <cmath>
+#include <exception>
 #include <limits>
 
 #include "formula/parser.h"
@@ -22,7 +23,11 @@ constexpr double kMaxRowHeight = 100000;  // pixels; far beyond any screen
 SheetReader::SheetReader(Sheet& sheet, const StyleSheet* styles, const std::vector<ValuePtr>* sharedStrings)
     : sheet_(sheet), styles_(styles), sharedStrings_(sharedStrings), batch_(std::make_unique<EditBatch>(sheet)) {}
 
-SheetReader::~SheetReader() { Finish(); }
+// Not while an exception unwinds (a load that ran out of memory): finishing
+// could throw again and end the program; the batch then leaves its cells.
+SheetReader::~SheetReader() {
+  if (std::uncaught_exceptions() == 0) Finish();
+}
 
 void SheetReader::Finish() {
   if (!batch_) return;

@@ -1,6 +1,7 @@
 #include "io/xlsx/read/worksheet_pipeline.h"
 
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <thread>
@@ -18,7 +19,9 @@ namespace {
 class ScanSink : public EntrySink {
  public:
   explicit ScanSink(RecordPipe& pipe) : pipe_(pipe) {}
-  void BeginEntry(std::string_view) override {
+  const PartDamage& Damage() const { return damage_; }
+  void BeginEntry(std::string_view name) override {
+    part_ = name;
     block_ += kSheetBegin;
     scanner_ = std::make_unique<SheetScanner>(block_);
     stream_ = std::make_unique<XmlStream>(*scanner_);
@@ -27,8 +30,9 @@ class ScanSink : public EntrySink {
     stream_->Feed(data, size);
     if (block_.size() >= kBlockBytes) Flush();
   }
-  void EndEntry(bool) override {
-    stream_->Finish();
+  // An entry cut short is told by the archive, not as the XML it broke.
+  void EndEntry(bool complete) override {
+    if (!stream_->Finish() && complete) damage_.Note(stream_->Failure(), part_, stream_->FailureLine());
     stream_.reset();
     scanner_.reset();
     block_ += kSheetEnd;
@@ -46,6 +50,8 @@ class ScanSink : public EntrySink {
   std::string block_;
   std::unique_ptr<SheetScanner> scanner_;
   std::unique_ptr<XmlStream> stream_;
+  std::string part_;
+  PartDamage damage_;
 };
 
 // Fills the sheets from the records, in the order of the entries in the archive.
@@ -74,7 +80,8 @@ void FillSheets(RecordPipe& pipe, const std::vector<Sheet*>& sheets, const Style
           break;
         }
         case kSheetEnd:
-          reader.reset();  // computes the sheet's formulas
+          if (reader) reader->Finish();  // computes the sheet's formulas, outside a destructor
+          reader.reset();
           break;
         default:
           break;
@@ -86,15 +93,32 @@ void FillSheets(RecordPipe& pipe, const std::vector<Sheet*>& sheets, const Style
 }  // namespace
 
 void ReadSheets(const ArchiveSource& source, const std::function<bool(std::string_view)>& wanted,
-                const std::vector<Sheet*>& sheets, const StyleSheet* styles, const std::vector<ValuePtr>* strings) {
+                const std::vector<Sheet*>& sheets, const StyleSheet* styles, const std::vector<ValuePtr>* strings,
+                PartDamage& damage) {
   RecordPipe pipe;
+  bool outOfMemory = false;
   std::thread parser([&] {
-    ScanSink scan(pipe);
-    StreamEntries(source, wanted, scan);
+    try {
+      ScanSink scan(pipe);
+      StreamEntries(source, wanted, scan, &damage);
+      const PartDamage& found = scan.Damage();
+      damage.Note(found.kind, found.part, found.line);
+    } catch (const std::bad_alloc&) {
+      outOfMemory = true;
+    }
     pipe.Close();
   });
-  FillSheets(pipe, sheets, styles, strings);
+  try {
+    FillSheets(pipe, sheets, styles, strings);
+  } catch (...) {
+    // Drained, the pipe lets the parser run to its end, which must come first.
+    while (pipe.Pop()) {
+    }
+    parser.join();
+    throw;
+  }
   parser.join();
+  if (outOfMemory) throw std::bad_alloc();
 }
 
 }  // namespace tablyx

@@ -15,8 +15,9 @@ class Sheet;
 // Reads the worksheet entries of an archive into their sheets with three
 // threads at work: one inflates, one parses the XML into records, and this
 // one fills the sheets. sheets holds the sheet of each wanted entry in
-// archive order (none to skip one).
+// archive order (none to skip one). The first damage found is noted in damage.
 void ReadSheets(const ArchiveSource& source, const std::function<bool(std::string_view)>& wanted,
-                const std::vector<Sheet*>& sheets, const StyleSheet* styles, const std::vector<ValuePtr>* strings);
+                const std::vector<Sheet*>& sheets, const StyleSheet* styles, const std::vector<ValuePtr>* strings,
+                PartDamage& damage);
 
 }  // namespace tablyx

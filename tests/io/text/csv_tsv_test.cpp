@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <iterator>
 #include <map>
 #include <new>
@@ -20,6 +21,7 @@
 #include "model/row.h"
 #include "model/sheet.h"
 #include "model/workbook.h"
+#include "io/text/text_reader.h"
 #include "tests/io/temp_dir.h"
 
 namespace tablyx {
@@ -196,6 +198,40 @@ TEST(TextFiles, ReportLoadFailures) {
   EXPECT_EQ(LoadTsv(nullptr, dir.Path(), &error), nullptr);
   EXPECT_NE(error.find("Verzeichnis"), std::string::npos) << error;
   EXPECT_EQ(LoadCsv(nullptr, dir.Path()), nullptr);  // no message wanted
+}
+
+TEST(TextFiles, EndlessOrHugeInputIsRefusedWithinBoundedMemory) {
+  TempDir dir;
+  std::string error;
+  // A device never ends its line: refused before it is read.
+  symlink("/dev/zero", dir.File("null.csv").c_str());
+  EXPECT_EQ(LoadCsv(nullptr, dir.File("null.csv"), &error), nullptr);
+  EXPECT_EQ(error, "Die Datei „" + dir.File("null.csv") +
+                       "“ kann nicht gelesen werden: Sie ist keine gewöhnliche Datei, sondern ein Gerät.");
+  // One field beyond the limit, as a file cut from /dev/zero would give.
+  std::string path = dir.Write("lang.csv", "a;b\r\n" + std::string(kMaxFieldBytes + 1, 'x') + "\r\n");
+  EXPECT_EQ(LoadCsv(nullptr, path, &error), nullptr);
+  EXPECT_EQ(error, "Die Datei „" + path + "“ kann nicht gelesen werden: Sie enthält ein Feld, das länger als 32 MiB ist.");
+  // A field of the limit itself, quoted across lines, is read.
+  path = dir.Write("grenze.csv", "\"" + std::string(kMaxFieldBytes - 2, '\n') + "\"");
+  auto workbook = LoadCsv(nullptr, path, &error);
+  ASSERT_NE(workbook, nullptr) << error;
+  EXPECT_EQ(Shown(workbook->GetActiveSheet(), 0, 2), "<none>");
+
+  // A pipe is read once, as it comes.
+  std::string fifo = dir.File("pipe.tsv");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  pid_t writer = fork();
+  if (writer == 0) {
+    FILE* out = std::fopen(fifo.c_str(), "w");
+    if (out) std::fputs("1\t2\n3\t4\n", out);
+    _exit(out && std::fclose(out) == 0 ? 0 : 1);
+  }
+  auto piped = LoadTsv(nullptr, fifo, &error);
+  int status = 0;
+  waitpid(writer, &status, 0);
+  ASSERT_NE(piped, nullptr) << error;
+  EXPECT_EQ(Shown(piped->GetActiveSheet(), 1, 2), "4");
 }
 
 // A window whose drawing runs out of memory at the first cell a load computes.

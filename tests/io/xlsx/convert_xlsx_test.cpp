@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include <sys/wait.h>
 #include <string>
 
 #include "tests/io/temp_dir.h"
@@ -28,6 +30,19 @@ TEST(ConvertXlsx, WritesAndReadsWorkbooks) {
   ASSERT_EQ(Convert(dir.File("out.XLSX"), dir.File("back.csv")), 0);
   // Files carry "." in numbers, so the loaded number reads "3.5".
   EXPECT_EQ(ReadBytes(dir.File("back.csv")), "Name;Wert;\r\nabc;3.5;\r\n7;;\r\n");
+}
+
+TEST(ConvertXlsx, ADamagedWorkbookLeavesTheOutputAlone) {
+  TempDir dir;
+  std::string csv = dir.Write("in.csv", "1;2\r\n3;4\r\n");
+  ASSERT_EQ(Convert(csv, dir.File("book.xlsx")), 0);
+  std::string whole = ReadBytes(dir.File("book.xlsx"));
+  std::string kept = dir.Write("kept.csv", "was schon da war\r\n");
+  for (size_t cut : {whole.size() / 3, whole.size() * 99 / 100, whole.size() - 1}) {
+    std::string damaged = dir.Write("cut.xlsx", whole.substr(0, cut));
+    EXPECT_EQ(WEXITSTATUS(Convert(damaged, kept)), 3) << cut;
+    EXPECT_EQ(ReadBytes(kept), "was schon da war\r\n");
+  }
 }
 
 }  // namespace

@@ -5,11 +5,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <new>
+
+#include <sys/stat.h>
 
 #include "io/file_error.h"
+#include "io/xlsx/container/xml_stream.h"
 #include "model/cell.h"
+#include "model/model_observer.h"
 #include "model/row.h"
 #include "model/sheet.h"
+#include "tests/io/temp_dir.h"
 #include "tests/io/xlsx/zip_builder.h"
 
 namespace tablyx {
@@ -90,11 +96,14 @@ TEST(LoadXlsxTest, ReportsFilesThatAreNoWorkbook) {
   EXPECT_EQ(error, "Die Datei „" + path + "“ ist keine Arbeitsmappe.");
   std::remove(path.c_str());
 
-  for (const std::string& bytes : {std::string(), std::string("PK\x03\x04"), BuildZip({{"word/document.xml", "<w/>"}})}) {
+  for (const std::string& bytes : {std::string(), std::string("PK"), BuildZip({{"word/document.xml", "<w/>"}})}) {
     error.clear();
     EXPECT_FALSE(Load(bytes, &error));
-    EXPECT_NE(error.find("keine Arbeitsmappe"), std::string::npos);
+    EXPECT_NE(error.find("keine Arbeitsmappe"), std::string::npos) << error;
   }
+  // The start of an archive and nothing more is one cut short.
+  EXPECT_FALSE(Load("PK\x03\x04", &error));
+  EXPECT_NE(error.find("abgeschnitten"), std::string::npos) << error;
 }
 
 TEST(LoadXlsxTest, ValuesOfEveryCellType) {
@@ -268,28 +277,145 @@ TEST(LoadXlsxTest, PartsOfAnySaneSizeAreReadWhole) {
   EXPECT_EQ(Shown(workbook->GetSheet(0), 2, 3), "7");
 }
 
-TEST(LoadXlsxTest, DamagedInputLoadsWhatCanBeRead) {
-  const std::string good = BuildZip(
-      {{"xl/worksheets/sheet1.xml", SheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"2\"><c r=\"A2\">")},
-       {"xl/workbook.xml", kWorkbook}});
-  auto workbook = Load(good);  // the sheet breaks off in the middle
-  ASSERT_TRUE(workbook);
-  EXPECT_EQ(Shown(workbook->GetSheet(0), 0, 1), "1");
-  for (size_t cut = 1; cut < good.size(); cut += 7) {
-    std::string error;
-    auto partial = Load(good.substr(0, cut), &error);
-    if (!partial) {
-      EXPECT_FALSE(error.empty());
-    }
-  }
-  std::string flipped = good;
-  for (size_t i = 40; i < flipped.size(); i += 13) flipped[i] = static_cast<char>(flipped[i] ^ 0x5a);
+const std::string kGoodBook = BuildZip({{"xl/workbook.xml", kWorkbook},
+                                        {"xl/_rels/workbook.xml.rels", kRelationships},
+                                        {"xl/worksheets/sheet2.xml", SheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>")},
+                                        {"xl/worksheets/sheet10.xml", SheetXml("<row r=\"1\"><c r=\"A1\"><v>2</v></c></row>")}});
+
+// The message a refused load gives; "" when it loaded.
+std::string Refusal(const std::string& zip) {
   std::string error;
-  if (auto damaged = Load(flipped, &error)) {
-    EXPECT_GE(damaged->GetSheetCount(), 1);
-  } else {
-    EXPECT_FALSE(error.empty());
+  auto workbook = Load(zip, &error);
+  return workbook ? "" : error;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(LoadXlsxTest, EveryCutOfAWorkbookIsRefused) {
+  ASSERT_TRUE(Load(kGoodBook));
+  for (size_t cut = 0; cut < kGoodBook.size(); ++cut) {
+    std::string error = Refusal(kGoodBook.substr(0, cut));
+    ASSERT_FALSE(error.empty()) << "cut at " << cut;
+    EXPECT_TRUE(Contains(error, "„(Speicher)“ kann nicht gelesen werden: Sie ist abgeschnitten oder beschädigt.") ||
+                Contains(error, "ist keine Arbeitsmappe."))
+        << error;
   }
+  // A cut after the first entries reads as damage, not as a foreign file.
+  EXPECT_EQ(Refusal(kGoodBook.substr(0, kGoodBook.size() * 99 / 100)),
+            "Die Datei „(Speicher)“ kann nicht gelesen werden: Sie ist abgeschnitten oder beschädigt.");
+}
+
+// Sets the "encrypted" flag of every entry, in its local and its central header.
+std::string MarkedEncrypted(std::string zip) {
+  for (size_t at = 0; (at = zip.find("PK", at)) != std::string::npos; at += 2) {
+    if (at + 10 > zip.size()) break;
+    if (zip.compare(at + 2, 2, "\x03\x04") == 0) zip[at + 6] = static_cast<char>(zip[at + 6] | 1);
+    if (zip.compare(at + 2, 2, "\x01\x02") == 0) zip[at + 8] = static_cast<char>(zip[at + 8] | 1);
+  }
+  return zip;
+}
+
+TEST(LoadXlsxTest, DamagedPartsAreRefusedWithTheDamageNamed) {
+  std::string nested;
+  for (int i = 0; i < 300; ++i) nested += "<x>";
+  const std::string bomb =
+      "<!DOCTYPE worksheet [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
+      "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+      "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
+      "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\"><!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">"
+      "<!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\"><!ENTITY i \"&h;&h;&h;&h;&h;&h;&h;&h;&h;&h;\">]>" +
+      SheetXml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&i;</t></is></c></row>");
+  const std::string sheetPart = "xl/worksheets/sheet1.xml";
+  struct Case {
+    const char* what;
+    std::string zip;
+    std::string reason;
+  } cases[] = {
+      {"sheet breaks off",
+       BuildZip({{sheetPart, SheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"2\"><c r=\"A2\">")}}),
+       "Sie ist beschädigt, der Teil „xl/worksheets/sheet1.xml“ ist in Zeile 1 kein gültiges XML."},
+      {"malformed workbook part",
+       BuildZip({{"xl/workbook.xml", "<workbook><sheets>\n<sheet name=\"a\" </sheets></workbook>"},
+                 {sheetPart, SheetXml("")}}),
+       "Sie ist beschädigt, der Teil „xl/workbook.xml“ ist in Zeile 2 kein gültiges XML."},
+      {"nesting", BuildZip({{sheetPart, SheetXml(nested)}}),
+       "Sie ist beschädigt, der Teil „xl/worksheets/sheet1.xml“ ist zu tief verschachtelt."},
+      {"entity bomb", BuildZip({{sheetPart, bomb}}),
+       "Sie ist beschädigt, der Teil „xl/worksheets/sheet1.xml“ vervielfacht seinen Text durch Entitäten über "
+       "jedes Maß."},
+      {"encrypted", MarkedEncrypted(kGoodBook), "Sie ist verschlüsselt (der Teil „xl/workbook.xml“)."},
+      {"huge text",
+       BuildZip({{"xl/sharedStrings.xml", "<sst><si><t>" + std::string(kMaxXmlTextBytes + 1, 'x') + "</t></si></sst>"},
+                 {sheetPart, SheetXml("")}}),
+       "Sie ist beschädigt, der Teil „xl/sharedStrings.xml“ enthält einen Text von über 32 MiB."},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(Refusal(test.zip), "Die Datei „(Speicher)“ kann nicht gelesen werden: " + test.reason) << test.what;
+  }
+}
+
+TEST(LoadXlsxTest, AnEntryWhoseDataIsDamagedIsRefused) {
+  // Rows enough that the sheet is stored deflated; its middle bytes then flipped.
+  std::string rows;
+  for (int row = 1; row <= 2000; ++row)
+    rows += "<row r=\"" + std::to_string(row) + "\"><c r=\"A" + std::to_string(row) + "\"><v>" +
+            std::to_string(row * 7) + "</v></c></row>";
+  std::string zip = BuildZip({{"xl/worksheets/sheet1.xml", SheetXml(rows)}});
+  ASSERT_TRUE(Load(zip));
+  size_t data = zip.find("sheet1.xml") + 10;
+  for (size_t i = data + 100; i < data + 140; ++i) zip[i] = static_cast<char>(zip[i] ^ 0x5a);
+  std::string error = Refusal(zip);
+  EXPECT_TRUE(Contains(error, "„xl/worksheets/sheet1.xml“")) << error;
+  EXPECT_TRUE(Contains(error, "Sie ist beschädigt")) << error;
+}
+
+// A window whose drawing runs out of memory at the first cell a load computes.
+class ExhaustedWindow : public ModelObserver {
+ public:
+  void CellChanged(Cell&) override { throw std::bad_alloc(); }
+};
+
+TEST(LoadXlsxTest, RunningOutOfMemoryIsToldNotThrown) {
+  // Many rows, so that the threads that inflate and parse are still at work
+  // when the sheet's first formula runs out of memory.
+  std::string rows;
+  for (int row = 1; row <= 20000; ++row)
+    rows += "<row r=\"" + std::to_string(row) + "\"><c r=\"A" + std::to_string(row) + "\"><f>1+" +
+            std::to_string(row) + "</f></c></row>";
+  std::string zip = BuildZip({{"xl/worksheets/sheet1.xml", SheetXml(rows)},
+                              {"xl/worksheets/sheet2.xml", SheetXml(rows)}});
+  ExhaustedWindow window;
+  std::string error;
+  EXPECT_FALSE(LoadXlsxFromMemory(&window, zip.data(), zip.size(), &error));
+  EXPECT_EQ(error, "Die Datei „(Speicher)“ kann nicht gelesen werden: Nicht genügend Speicher.");
+  EXPECT_TRUE(Load(zip, &error)) << error;
+}
+
+TEST(LoadXlsxTest, FilesThatCannotBeTrustedAreRefusedByName) {
+  TempDir dir;
+  std::string cut = dir.Write("cut.xlsx", kGoodBook.substr(0, kGoodBook.size() / 2));
+  std::string error;
+  EXPECT_FALSE(LoadXlsx(nullptr, cut, &error));
+  EXPECT_EQ(error, "Die Datei „" + cut + "“ kann nicht gelesen werden: Sie ist abgeschnitten oder beschädigt.");
+
+  // A pipe would be read to its end by the first pass, or wait for a writer for ever.
+  std::string fifo = dir.File("pipe.xlsx");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(LoadXlsx(nullptr, fifo, &error));
+  EXPECT_EQ(error, "Die Datei „" + fifo + "“ kann nicht gelesen werden: Sie ist keine gewöhnliche Datei, sondern "
+                   "ein Gerät, eine Pipe oder ein Socket.");
+  EXPECT_FALSE(LoadXlsx(nullptr, "/dev/zero", &error));
+  EXPECT_TRUE(Contains(error, "keine gewöhnliche Datei")) << error;
+
+  // An encrypted workbook is a compound file, not a zip archive.
+  std::string locked = dir.Write("geheim.xlsx", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) +
+                                                    std::string(4096, '\0'));
+  EXPECT_FALSE(LoadXlsx(nullptr, locked, &error));
+  EXPECT_EQ(error, "Die Datei „" + locked + "“ kann nicht gelesen werden: Sie ist verschlüsselt oder im alten "
+                   "Binärformat gespeichert.");
+
+  std::string good = dir.Write("good.xlsx", kGoodBook);
+  EXPECT_TRUE(LoadXlsx(nullptr, good, &error));
 }
 
 }  // namespace
