@@ -28,10 +28,31 @@ bool Is(const std::string& token, char c) { return token.size() == 1 && token[0]
 
 bool IsComparison(const std::string& token) { return Is(token, '=') || Is(token, '>') || Is(token, '<'); }
 
+// "B7", "$B$7": nothing before or after, which a file's reference must be
+// ("A1^2" and "A1 B1" read as A1 otherwise).
+bool IsWholeReference(std::string_view token) {
+  size_t i = 0, n = token.size();
+  if (i < n && token[i] == '$') ++i;
+  const size_t letters = i;
+  while (i < n && token[i] >= 'A' && token[i] <= 'Z') ++i;
+  if (i == letters) return false;
+  if (i < n && token[i] == '$') ++i;
+  const size_t digits = i;
+  while (i < n && token[i] >= '0' && token[i] <= '9') ++i;
+  return i > digits && i == n;
+}
+
+bool IsUnclosedLiteral(const std::string& token) {
+  return !token.empty() && token.front() == '"' && (token.size() < 2 || token.back() != '"');
+}
+
+
 // The grammar of formulas, one parsing function below per production, in this
 // order. Quoted texts are tokens, { } repeats, [ ] may be left out.
 //
-//   formula       = "=" expression                 (tokens after it are ignored)
+//   formula       = "=" expression                 (tokens after it are ignored
+//                                                   when typed; in a file they
+//                                                   are more than we can read)
 //   expression    = term { ("+" | "-") term }
 //                   where a term followed by "&" is joined with the whole rest:
 //                   term "&" expression
@@ -39,6 +60,11 @@ bool IsComparison(const std::string& token) { return Is(token, '=') || Is(token,
 //   term          = factor { ("*" | "/") factor }
 //   factor        = "(" expression ")" | function call | primary
 //   primary       = text literal | number | reference | any other token (a text)
+//                   that is not followed by "(" (a call of a function we lack)
+//
+// A file's formula must be read completely: what the language lacks there
+// (a word, "^", "%", "<>", a unary minus, another sheet's cells) fails rather
+// than read as a different formula, so the file's text can be kept.
 //   reference     = a cell in A1 notation, "$" marking the absolute parts
 //   range         = reference ":" reference
 //   range or reference = reference [ ":" reference ]
@@ -56,11 +82,21 @@ bool IsComparison(const std::string& token) { return Is(token, '=') || Is(token,
 class Parser {
  public:
   Parser(const std::vector<std::string>& tokens, Sheet& sheet, Language language)
-      : tokens_(tokens), sheet_(sheet), language_(language), separator_(language == Language::EN ? ',' : ';') {}
+      : tokens_(tokens),
+        sheet_(sheet),
+        language_(language),
+        separator_(language == Language::EN ? ',' : ';'),
+        complete_(language == Language::EN) {}
 
   std::unique_ptr<ExprNode> Formula() {
     if (!Is(Take(), '=')) return nullptr;
-    return Expression().node;
+    Parsed tree = Expression();
+    if (!tree) return nullptr;
+    if (complete_ && !Peek().empty()) return nullptr;
+    // An open quote swallows the rest of the text: whatever it held is lost.
+    for (size_t i = position_; i < tokens_.size(); ++i)
+      if (IsUnclosedLiteral(tokens_[i])) return nullptr;
+    return std::move(tree.node);
   }
 
  private:
@@ -214,11 +250,16 @@ class Parser {
   Parsed Primary() {
     const std::string& token = Take();
     if (token.front() == '"') {
-      if (token.size() < 2 || token.back() != '"') return {};  // unclosed literal
+      if (IsUnclosedLiteral(token)) return {};
       return Literal(token);
     }
-    if (token.front() >= '0' && token.front() <= '9') return Literal(token);
+    if (token.front() >= '0' && token.front() <= '9') {
+      if (complete_ && !IsFileNumberToken(token)) return {};
+      return Literal(token);
+    }
+    if (Is(Peek(), '(')) return {};  // a function this program lacks ("LOG10(" is no cell)
     if (Parsed reference = Reference(token)) return reference;
+    if (complete_) return {};
     return Literal(token);
   }
 
@@ -226,6 +267,7 @@ class Parser {
 
   Parsed Reference(const std::string& token) {
     RangeNode::Corner corner;
+    if (complete_ && !IsWholeReference(token)) return {};
     if (!ReadReference(token, corner)) return {};
     return {std::make_unique<ReferenceNode>(sheet_, corner.column, corner.row, corner.columnAbsolute,
                                             corner.rowAbsolute),
@@ -233,6 +275,10 @@ class Parser {
   }
 
   Parsed Range(const std::string& first, const std::string& second) {
+    if (complete_ && (!IsWholeReference(first) || !IsWholeReference(second))) {
+      failed_ = true;
+      return {};
+    }
     std::unique_ptr<RangeNode> range = MakeRange(first, second, sheet_);
     if (range) blockCells_ += range->GetBlockSize();
     if (!range || blockCells_ > RangeCellLimit()) {
@@ -272,8 +318,22 @@ class Parser {
       depth = std::max(depth, argument.depth);
       arguments.push_back(std::move(argument.node));
     }
+    if (IsExactLookup(def) && Accept(separator_) && !ExactMatchFlag()) return {};
     if (!Accept(')') || depth + 1 > kMaxDepth) return {};
     return {std::make_unique<FunctionNode>(std::move(arguments), def, sheet_), depth + 1};
+  }
+
+  // Files give the lookups a fourth argument: FALSE or 0 asks for the exact
+  // match that ours always make; TRUE or 1 would be another function.
+  bool IsExactLookup(const FunctionDef& def) const {
+    return language_ == Language::EN && (def.nameEN == "VLOOKUP" || def.nameEN == "HLOOKUP");
+  }
+  bool ExactMatchFlag() {
+    const std::string& flag = Take();
+    if (flag == "0") return true;
+    if (flag != "FALSE") return false;
+    if (Accept('(') && !Accept(')')) return false;
+    return true;
   }
 
   Parsed List() {
@@ -308,6 +368,7 @@ class Parser {
   Sheet& sheet_;
   Language language_;
   char separator_;
+  bool complete_;  // the whole text must be read, as for a file's formula
   size_t position_ = 0;
   int nesting_ = 0;
   int64_t blockCells_ = 0;  // the cells of all ranges read so far

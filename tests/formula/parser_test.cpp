@@ -71,8 +71,33 @@ TEST_F(Parser, ReadsEnglishFormulas) {
       {"=countif(A1,\"4\")", "1"},
   };
   for (const Case& c : cases) EXPECT_EQ(Result(c.formula, Language::EN), c.expected) << c.formula;
-  // German names are no functions in "EN".
-  EXPECT_EQ(Result("=SUMME(1,2)", Language::EN), "SUMME");
+}
+
+TEST_F(Parser, NamesCalledWithoutSuchFunctionAreSyntaxErrors) {
+  Set("A1", "4");
+  Set("A2", "5");
+  Set("LOG10", "7");  // a cell named like the function
+  for (const char* formula : {"=MAX(A1;A2)", "=LOG10(100)", "=log10(100)", "=A1(2)", "=1+FOO(1)", "=1 \"abc",
+                              "=A1&\"x\" \"y"})
+    EXPECT_EQ(Result(formula), kSyntaxError) << formula;
+  // A word alone stays a text, as before.
+  EXPECT_EQ(Result("=MAX"), "MAX");
+  EXPECT_EQ(Result("=SUMME(1,2)", Language::EN), kSyntaxError);  // German names are no functions in "EN"
+}
+
+TEST_F(Parser, FileFormulasMustBeReadCompletely) {
+  Set("A1", "4");
+  // Forms the formula language lacks would read as another formula: none of
+  // them parses from a file.
+  for (const char* formula : {"=A1^2", "=A1*10%", "=A1<>3", "=A1>=3", "=A1>3", "=-A1", "=-5", "=Sheet2!A1",
+                              "=SUM(E:E)", "=SUM(A1:A2) 7", "=1+2)", "=A1 B1", "=TRUE", "=\"a\"\"b\"", "=1.2.3",
+                              "=MAX(A1:A2)", "=IF(A1>1,TRUE(),FALSE())", "=_xlfn.STDEV.S(A1:A2)",
+                              "=VLOOKUP(1,A1:B3,2,TRUE)", "=VLOOKUP(1,A1:B3,2,1)", "=HLOOKUP(1,A1:C2,2,FALSE,1)",
+                              "=VLOOKUP(1,A1:B3,2,)"})
+    EXPECT_EQ(Result(formula, Language::EN), kSyntaxError) << formula;
+  // Typed formulas keep their lenient reading.
+  EXPECT_EQ(Result("=A1>3"), "4");
+  EXPECT_EQ(Result("=1+2)"), "3");
 }
 
 TEST_F(Parser, RefusesWhatDoesNotParse) {
@@ -138,6 +163,13 @@ TEST_F(Parser, WritesFormulasBackInEitherLanguage) {
       {"=$1", DE, DE, "=$A1"},
       {"=A1B2", DE, DE, "=A1"},
       {"=ZUFALLSZAHL()", DE, EN, "=RAND()"},
+      // Our lookups match exactly, which files say with a fourth argument.
+      {"=SVERWEIS(\"kiwi\";A1:B3;2)", DE, EN, "=VLOOKUP(\"kiwi\",A1:B3,2,FALSE)"},
+      {"=WVERWEIS(1;A1:C2;2)", DE, EN, "=HLOOKUP(1,A1:C2,2,FALSE)"},
+      {"=VLOOKUP(1,A1:B3,2,FALSE)", EN, DE, "=SVERWEIS(1;A1:B3;2)"},
+      {"=VLOOKUP(1,A1:B3,2,false())", EN, EN, "=VLOOKUP(1,A1:B3,2,FALSE)"},
+      {"=HLOOKUP(1,A1:C2,2,0)", EN, DE, "=WVERWEIS(1;A1:C2;2)"},
+      {"=HLOOKUP(1,A1:C2,2)", EN, EN, "=HLOOKUP(1,A1:C2,2,FALSE)"},
       // Numbers keep their typed form; files carry "." as decimal separator.
       {"=1,5+1e3", DE, DE, "=(1,5+1E3)"},
       {"=1,5+1e3", DE, EN, "=(1.5+1E3)"},
@@ -145,7 +177,11 @@ TEST_F(Parser, WritesFormulasBackInEitherLanguage) {
       {"=12abc", DE, DE, "=12ABC"},
       // Quoted numbers that would not read back bare keep their quotes.
       {"=\"1;5\"", DE, DE, "=\"1;5\""},
-      {"=\"1;5\"", DE, EN, "=1;5"},
+      {"=\"1;5\"", DE, EN, "=\"1;5\""},
+      // A file reads a bare number completely, so only plain ones go bare.
+      {"=10%", DE, DE, "=10%"},
+      {"=10%", DE, EN, "=\"10%\""},
+      {"=\"1 2\"", DE, EN, "=\"1 2\""},
       {"=1,2,3", DE, EN, "=\"1,2,3\""},
       {"=1,2", DE, EN, "=1.2"},
       {"=\"3 äpfel\"", DE, DE, "=\"3 äpfel\""},
