@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formula/chain_node.h"
 #include "formula/function_table.h"
 #include "formula/nodes.h"
 #include "formula/references.h"
@@ -17,6 +18,9 @@ namespace {
 // deepest tree takes (about one nested expression per level).
 constexpr int kMaxDepth = 500;
 constexpr int kMaxNesting = kMaxDepth + 16;
+// Runs of this many operators or more become one chain node: a sum of ten
+// thousand terms is flat, not ten thousand levels deep.
+constexpr size_t kChainLength = 64;
 
 struct Parsed {
   std::unique_ptr<ExprNode> node;
@@ -135,8 +139,28 @@ class Parser {
   Parsed Expression(Parsed first = {}) {
     Nesting nesting(*this);
     if (nesting.TooDeep()) return {};
-    // The "&" joints are gathered and then joined from the end, so that a long
-    // chain of "&" does not recurse.
+    Parsed term = Term(std::move(first));
+    if (!term || !IsExpressionOperator(Peek())) return term;
+    std::vector<Parsed> terms;
+    std::vector<char> operators;
+    terms.push_back(std::move(term));
+    while (IsExpressionOperator(Peek())) {
+      operators.push_back(Take()[0]);
+      terms.push_back(Term({}));
+      if (!terms.back()) return {};
+    }
+    if (operators.size() >= kChainLength) return Chain(ChainNode::Kind::kExpression, terms, std::move(operators));
+    return JoinExpression(terms, operators);
+  }
+
+  static bool IsExpressionOperator(const std::string& token) {
+    return Is(token, '+') || Is(token, '-') || Is(token, '&');
+  }
+
+  // A short run as binary nodes: sums from the left, and each "&" joining the
+  // term before it with the whole rest. The "&" joints are gathered and then
+  // joined from the end, so that the joining does not recurse.
+  static Parsed JoinExpression(std::vector<Parsed>& terms, const std::vector<char>& operators) {
     struct Joint {
       Parsed sum;
       char sumOperator;
@@ -145,25 +169,16 @@ class Parser {
     std::vector<Joint> joints;
     Parsed sum;
     char sumOperator = 0;
-    for (;;) {
-      Parsed term = Term(std::move(first));
-      if (!term) return {};
-      const std::string& token = Peek();
-      if (Is(token, '&')) {
-        Take();
-        if (joints.size() >= kMaxDepth) return {};
-        joints.push_back({std::move(sum), sumOperator, std::move(term)});
+    for (size_t i = 0; i < terms.size(); ++i) {
+      const char after = i < operators.size() ? operators[i] : 0;
+      if (after == '&') {
+        joints.push_back({std::move(sum), sumOperator, std::move(terms[i])});
         sum = {};
         continue;
       }
-      if (sum) {
-        sum = Binary<OperatorNode>(sumOperator, std::move(sum), std::move(term));
-        if (!sum) return {};
-      } else {
-        sum = std::move(term);
-      }
-      if (!Is(token, '+') && !Is(token, '-')) break;
-      sumOperator = Take()[0];
+      sum = sum ? Binary<OperatorNode>(sumOperator, std::move(sum), std::move(terms[i])) : std::move(terms[i]);
+      if (!sum) return {};
+      sumOperator = after;
     }
     for (; !joints.empty(); joints.pop_back()) {
       Joint& joint = joints.back();
@@ -172,6 +187,19 @@ class Parser {
       if (!sum) return {};
     }
     return sum;
+  }
+
+  // A long run as one node, which neither recurses nor nests per operand.
+  static Parsed Chain(ChainNode::Kind kind, std::vector<Parsed>& parts, std::vector<char> operators) {
+    int depth = 0;
+    std::vector<std::unique_ptr<ExprNode>> operands;
+    operands.reserve(parts.size());
+    for (Parsed& part : parts) {
+      depth = std::max(depth, part.depth);
+      operands.push_back(std::move(part.node));
+    }
+    if (depth + 1 > kMaxDepth) return {};
+    return {std::make_unique<ChainNode>(kind, std::move(operands), std::move(operators)), depth + 1};
   }
 
   // A condition in parentheses and a comparison whose left operand begins
@@ -222,14 +250,23 @@ class Parser {
 
   Parsed Term(Parsed first) {
     Parsed left = first ? std::move(first) : Factor();
-    while (left && (Is(Peek(), '*') || Is(Peek(), '/'))) {
-      char op = Take()[0];
-      Parsed right = Factor();
-      if (!right) return {};
-      left = Binary<OperatorNode>(op, std::move(left), std::move(right));
+    if (!left || !IsProductOperator(Peek())) return left;
+    std::vector<Parsed> factors;
+    std::vector<char> operators;
+    factors.push_back(std::move(left));
+    while (IsProductOperator(Peek())) {
+      operators.push_back(Take()[0]);
+      factors.push_back(Factor());
+      if (!factors.back()) return {};
     }
-    return left;
+    if (operators.size() >= kChainLength) return Chain(ChainNode::Kind::kProduct, factors, std::move(operators));
+    Parsed product = std::move(factors[0]);
+    for (size_t i = 0; i < operators.size() && product; ++i)
+      product = Binary<OperatorNode>(operators[i], std::move(product), std::move(factors[i + 1]));
+    return product;
   }
+
+  static bool IsProductOperator(const std::string& token) { return Is(token, '*') || Is(token, '/'); }
 
   Parsed Factor() {
     const std::string& token = Peek();

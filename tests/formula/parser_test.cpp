@@ -205,12 +205,6 @@ TEST_F(Parser, SurvivesHugeAndDeepInput) {
   // reached without deep recursion of the parser.
   std::string deepGroups = "=" + std::string(100000, '(') + "1";
   EXPECT_EQ(Result(deepGroups), kSyntaxError);
-  std::string longChain = "=1";
-  for (int i = 0; i < 50000; ++i) longChain += "+1";
-  EXPECT_EQ(Result(longChain), kSyntaxError);
-  std::string concatenation = "=1";
-  for (int i = 0; i < 50000; ++i) concatenation += "&1";
-  EXPECT_EQ(Result(concatenation), kSyntaxError);
   std::string nestedCalls = "=";
   for (int i = 0; i < 5000; ++i) nestedCalls += "WURZEL(";
   EXPECT_EQ(Result(nestedCalls + "1"), kSyntaxError);
@@ -226,17 +220,13 @@ TEST_F(Parser, SurvivesHugeAndDeepInput) {
   EXPECT_EQ(Result(wide + ")"), "250001");
 
   // Trees as deep as allowed parse, evaluate and read back what ToText writes.
-  std::vector<std::string> deepest = {"=1", "=1", "=", "=WENN("};
-  for (int i = 0; i < 499; ++i) {
-    deepest[0] += "+1";
-    deepest[1] += "&1";
-    deepest[2] += "WURZEL(";
-  }
-  deepest[2] += "1";
+  std::vector<std::string> deepest = {"=", "=WENN("};
+  for (int i = 0; i < 499; ++i) deepest[0] += "WURZEL(";
+  deepest[0] += "1";
   // WENN, its comparison and 497 sums below it, each written in parentheses.
-  deepest[3] += std::string(497, '(') + "1";
-  for (int i = 0; i < 497; ++i) deepest[3] += "+1)";
-  deepest[3] += ">0;1;0)";
+  deepest[1] += std::string(497, '(') + "1";
+  for (int i = 0; i < 497; ++i) deepest[1] += "+1)";
+  deepest[1] += ">0;1;0)";
   for (const std::string& formula : deepest) {
     std::unique_ptr<ExprNode> tree = ParseFormula(formula, sheet, Language::DE);
     ASSERT_NE(tree, nullptr) << formula.substr(0, 20);
@@ -247,6 +237,46 @@ TEST_F(Parser, SurvivesHugeAndDeepInput) {
     EXPECT_EQ(again->ToText(Language::DE), text);
     EXPECT_EQ(again->Evaluate()->GetText(), tree->Evaluate()->GetText());
   }
+}
+
+TEST_F(Parser, LongFlatFormulasParseAndEvaluate) {
+  // Only real nesting is limited: a run of operators is flat, however long.
+  Set("A1", "2");
+  std::string sum = "=1", joined = "=\"a\"", product = "=A1", mixed = "=0";
+  for (int i = 0; i < 10000; ++i) sum += "+1";
+  for (int i = 0; i < 100000; ++i) joined += "&1";
+  for (int i = 0; i < 3000; ++i) product += "*A1/A1";
+  // Sums, products and joints mixed group as a short formula groups them.
+  const std::string shortMix = "1+2*3&4-1&5-\"7\"&A1";
+  for (int i = 0; i < 100; ++i) mixed += "+0";
+  mixed += "+" + shortMix;
+  const std::pair<std::string, std::string> cases[] = {
+      {sum, "10001"},
+      {joined, "a" + std::string(100000, '1')},
+      {product, "2"},
+      {mixed, Result("=" + shortMix)},
+  };
+  for (const auto& [formula, expected] : cases) {
+    SCOPED_TRACE(formula.substr(0, 30));
+    std::unique_ptr<ExprNode> tree = ParseFormula(formula, sheet, Language::DE);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->Evaluate()->GetText(), expected);
+    // Written flat, read back to the same, in either language, and moved.
+    for (Language language : {Language::DE, Language::EN}) {
+      std::string text = tree->ToText(language);
+      std::unique_ptr<ExprNode> again = ParseFormula("=" + text, sheet, language);
+      ASSERT_NE(again, nullptr);
+      EXPECT_EQ(again->ToText(language), text);
+      EXPECT_EQ(again->Evaluate()->GetText(), expected);
+      EXPECT_EQ(again->Shift(0, 0)->ToText(language), text);
+    }
+    // The cell walk lists what each operand reads, one after another.
+    int cells = 0;
+    tree->Reset();
+    while (tree->HasNext() && tree->Next()) ++cells;
+    EXPECT_GT(cells, 100);
+  }
+  EXPECT_NE(Result("=" + shortMix), kSyntaxError);
 }
 
 TEST_F(Parser, SurvivesRandomBytes) {
