@@ -141,17 +141,45 @@ class Parser {
     if (nesting.TooDeep()) return {};
     Parsed term = Term(std::move(first));
     if (!term || !IsExpressionOperator(Peek())) return term;
-    std::vector<Parsed> terms;
-    std::vector<char> operators;
-    terms.push_back(std::move(term));
+    Run run(*this);
+    run.operands.push_back(std::move(term));
     while (IsExpressionOperator(Peek())) {
-      operators.push_back(Take()[0]);
-      terms.push_back(Term({}));
-      if (!terms.back()) return {};
+      run.operators.push_back(Take()[0]);
+      run.operands.push_back(Term({}));
+      if (!run.operands.back()) return {};
     }
-    if (operators.size() >= kChainLength) return Chain(ChainNode::Kind::kExpression, terms, std::move(operators));
-    return JoinExpression(terms, operators);
+    if (run.operators.size() >= kChainLength)
+      return Chain(ChainNode::Kind::kExpression, run.operands, std::move(run.operators));
+    return JoinExpression(run.operands, run.operators);
   }
+
+  // The operands and operators of one run, in lists that runs pass on to
+  // each other, across formulas too: a load reads formula after formula, and
+  // each run should not cost an allocation.
+  struct Run {
+    using Lists = std::pair<std::vector<Parsed>, std::vector<char>>;
+    explicit Run(Parser&) {
+      std::vector<Lists>& spare = Spare();
+      if (spare.empty()) return;
+      operands = std::move(spare.back().first);
+      operators = std::move(spare.back().second);
+      spare.pop_back();
+    }
+    ~Run() {
+      if (operators.capacity() > 4096) return;  // a huge run's lists go
+      operands.clear();
+      operators.clear();
+      Spare().emplace_back(std::move(operands), std::move(operators));
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    static std::vector<Lists>& Spare() {
+      static thread_local std::vector<Lists> spare;
+      return spare;
+    }
+    std::vector<Parsed> operands;
+    std::vector<char> operators;
+  };
 
   static bool IsExpressionOperator(const std::string& token) {
     return Is(token, '+') || Is(token, '-') || Is(token, '&');
@@ -251,18 +279,18 @@ class Parser {
   Parsed Term(Parsed first) {
     Parsed left = first ? std::move(first) : Factor();
     if (!left || !IsProductOperator(Peek())) return left;
-    std::vector<Parsed> factors;
-    std::vector<char> operators;
-    factors.push_back(std::move(left));
+    Run run(*this);
+    run.operands.push_back(std::move(left));
     while (IsProductOperator(Peek())) {
-      operators.push_back(Take()[0]);
-      factors.push_back(Factor());
-      if (!factors.back()) return {};
+      run.operators.push_back(Take()[0]);
+      run.operands.push_back(Factor());
+      if (!run.operands.back()) return {};
     }
-    if (operators.size() >= kChainLength) return Chain(ChainNode::Kind::kProduct, factors, std::move(operators));
-    Parsed product = std::move(factors[0]);
-    for (size_t i = 0; i < operators.size() && product; ++i)
-      product = Binary<OperatorNode>(operators[i], std::move(product), std::move(factors[i + 1]));
+    if (run.operators.size() >= kChainLength)
+      return Chain(ChainNode::Kind::kProduct, run.operands, std::move(run.operators));
+    Parsed product = std::move(run.operands[0]);
+    for (size_t i = 0; i < run.operators.size() && product; ++i)
+      product = Binary<OperatorNode>(run.operators[i], std::move(product), std::move(run.operands[i + 1]));
     return product;
   }
 
