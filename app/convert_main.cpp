@@ -15,6 +15,7 @@
 #include "io/file_error.h"
 #include "io/text/csv_tsv.h"
 #include "io/xlsx/xlsx_reader.h"
+#include "io/xlsx/file_limits.h"
 #include "io/xlsx/xlsx_writer.h"
 #include "model/workbook.h"
 
@@ -195,6 +196,10 @@ int main(int argc, char** argv) {
     sheet = &workbook->GetSheet(*sheetNumber - 1);
   }
   if (!Save(*outputFormat, *workbook, *sheet, output, &error)) return Fail(kExitOutput, error);
+  if (*outputFormat == Format::Xlsx) {
+    std::string warning = tablyx::CellsBeyondOtherProgramsWarning(*workbook);
+    if (!warning.empty()) std::fprintf(stderr, "tablyx-convert: Warnung: %s\n", warning.c_str());
+  }
   // Freeing a million cells one by one takes longer than writing them, and
   // the process ends here: the system takes the memory back at once. Builds
   // with a leak checker free it, so that real leaks stay visible.

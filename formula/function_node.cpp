@@ -43,6 +43,9 @@ void FunctionNode::AppendText(std::string& out, Language language) const {
     if (i) out += language == Language::EN ? ',' : ';';
     arguments_[i]->AppendText(out, language);
   }
+  // Other programs read a lookup without its fourth argument as an
+  // approximate match; ours is exact.
+  if (language == Language::EN && (def_->nameEN == "VLOOKUP" || def_->nameEN == "HLOOKUP")) out += ",FALSE";
   out += ')';
 }
 

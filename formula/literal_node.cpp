@@ -2,6 +2,7 @@
 
 #include "formula/date_time.h"
 #include "formula/nodes.h"
+#include "formula/tokenizer.h"
 #include "formula/upper_case.h"
 
 namespace tablyx {
@@ -35,6 +36,7 @@ bool ReadsBackBare(std::string_view text, Language language) {
     if (IsSpecial(c, language) || (c >= 'a' && c <= 'z')) return false;
     if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
   }
+  if (language == Language::EN && !IsFileNumberToken(text)) return false;  // files read such a number completely
   return ascii || UpperCase(text) == text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formula/chain_node.h"
 #include "formula/function_table.h"
 #include "formula/nodes.h"
 #include "formula/references.h"
@@ -17,6 +18,9 @@ namespace {
 // deepest tree takes (about one nested expression per level).
 constexpr int kMaxDepth = 500;
 constexpr int kMaxNesting = kMaxDepth + 16;
+// Runs of this many operators or more become one chain node: a sum of ten
+// thousand terms is flat, not ten thousand levels deep.
+constexpr size_t kChainLength = 64;
 
 struct Parsed {
   std::unique_ptr<ExprNode> node;
@@ -28,10 +32,31 @@ bool Is(const std::string& token, char c) { return token.size() == 1 && token[0]
 
 bool IsComparison(const std::string& token) { return Is(token, '=') || Is(token, '>') || Is(token, '<'); }
 
+// "B7", "$B$7": nothing before or after, which a file's reference must be
+// ("A1^2" and "A1 B1" read as A1 otherwise).
+bool IsWholeReference(std::string_view token) {
+  size_t i = 0, n = token.size();
+  if (i < n && token[i] == '$') ++i;
+  const size_t letters = i;
+  while (i < n && token[i] >= 'A' && token[i] <= 'Z') ++i;
+  if (i == letters) return false;
+  if (i < n && token[i] == '$') ++i;
+  const size_t digits = i;
+  while (i < n && token[i] >= '0' && token[i] <= '9') ++i;
+  return i > digits && i == n;
+}
+
+bool IsUnclosedLiteral(const std::string& token) {
+  return !token.empty() && token.front() == '"' && (token.size() < 2 || token.back() != '"');
+}
+
+
 // The grammar of formulas, one parsing function below per production, in this
 // order. Quoted texts are tokens, { } repeats, [ ] may be left out.
 //
-//   formula       = "=" expression                 (tokens after it are ignored)
+//   formula       = "=" expression                 (tokens after it are ignored
+//                                                   when typed; in a file they
+//                                                   are more than we can read)
 //   expression    = term { ("+" | "-") term }
 //                   where a term followed by "&" is joined with the whole rest:
 //                   term "&" expression
@@ -39,6 +64,11 @@ bool IsComparison(const std::string& token) { return Is(token, '=') || Is(token,
 //   term          = factor { ("*" | "/") factor }
 //   factor        = "(" expression ")" | function call | primary
 //   primary       = text literal | number | reference | any other token (a text)
+//                   that is not followed by "(" (a call of a function we lack)
+//
+// A file's formula must be read completely: what the language lacks there
+// (a word, "^", "%", "<>", a unary minus, another sheet's cells) fails rather
+// than read as a different formula, so the file's text can be kept.
 //   reference     = a cell in A1 notation, "$" marking the absolute parts
 //   range         = reference ":" reference
 //   range or reference = reference [ ":" reference ]
@@ -56,11 +86,21 @@ bool IsComparison(const std::string& token) { return Is(token, '=') || Is(token,
 class Parser {
  public:
   Parser(const std::vector<std::string>& tokens, Sheet& sheet, Language language)
-      : tokens_(tokens), sheet_(sheet), language_(language), separator_(language == Language::EN ? ',' : ';') {}
+      : tokens_(tokens),
+        sheet_(sheet),
+        language_(language),
+        separator_(language == Language::EN ? ',' : ';'),
+        complete_(language == Language::EN) {}
 
   std::unique_ptr<ExprNode> Formula() {
     if (!Is(Take(), '=')) return nullptr;
-    return Expression().node;
+    Parsed tree = Expression();
+    if (!tree) return nullptr;
+    if (complete_ && !Peek().empty()) return nullptr;
+    // An open quote swallows the rest of the text: whatever it held is lost.
+    for (size_t i = position_; i < tokens_.size(); ++i)
+      if (IsUnclosedLiteral(tokens_[i])) return nullptr;
+    return std::move(tree.node);
   }
 
  private:
@@ -99,8 +139,56 @@ class Parser {
   Parsed Expression(Parsed first = {}) {
     Nesting nesting(*this);
     if (nesting.TooDeep()) return {};
-    // The "&" joints are gathered and then joined from the end, so that a long
-    // chain of "&" does not recurse.
+    Parsed term = Term(std::move(first));
+    if (!term || !IsExpressionOperator(Peek())) return term;
+    Run run(*this);
+    run.operands.push_back(std::move(term));
+    while (IsExpressionOperator(Peek())) {
+      run.operators.push_back(Take()[0]);
+      run.operands.push_back(Term({}));
+      if (!run.operands.back()) return {};
+    }
+    if (run.operators.size() >= kChainLength)
+      return Chain(ChainNode::Kind::kExpression, run.operands, std::move(run.operators));
+    return JoinExpression(run.operands, run.operators);
+  }
+
+  // The operands and operators of one run, in lists that runs pass on to
+  // each other, across formulas too: a load reads formula after formula, and
+  // each run should not cost an allocation.
+  struct Run {
+    using Lists = std::pair<std::vector<Parsed>, std::vector<char>>;
+    explicit Run(Parser&) {
+      std::vector<Lists>& spare = Spare();
+      if (spare.empty()) return;
+      operands = std::move(spare.back().first);
+      operators = std::move(spare.back().second);
+      spare.pop_back();
+    }
+    ~Run() {
+      if (operators.capacity() > 4096) return;  // a huge run's lists go
+      operands.clear();
+      operators.clear();
+      Spare().emplace_back(std::move(operands), std::move(operators));
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    static std::vector<Lists>& Spare() {
+      static thread_local std::vector<Lists> spare;
+      return spare;
+    }
+    std::vector<Parsed> operands;
+    std::vector<char> operators;
+  };
+
+  static bool IsExpressionOperator(const std::string& token) {
+    return Is(token, '+') || Is(token, '-') || Is(token, '&');
+  }
+
+  // A short run as binary nodes: sums from the left, and each "&" joining the
+  // term before it with the whole rest. The "&" joints are gathered and then
+  // joined from the end, so that the joining does not recurse.
+  static Parsed JoinExpression(std::vector<Parsed>& terms, const std::vector<char>& operators) {
     struct Joint {
       Parsed sum;
       char sumOperator;
@@ -109,25 +197,16 @@ class Parser {
     std::vector<Joint> joints;
     Parsed sum;
     char sumOperator = 0;
-    for (;;) {
-      Parsed term = Term(std::move(first));
-      if (!term) return {};
-      const std::string& token = Peek();
-      if (Is(token, '&')) {
-        Take();
-        if (joints.size() >= kMaxDepth) return {};
-        joints.push_back({std::move(sum), sumOperator, std::move(term)});
+    for (size_t i = 0; i < terms.size(); ++i) {
+      const char after = i < operators.size() ? operators[i] : 0;
+      if (after == '&') {
+        joints.push_back({std::move(sum), sumOperator, std::move(terms[i])});
         sum = {};
         continue;
       }
-      if (sum) {
-        sum = Binary<OperatorNode>(sumOperator, std::move(sum), std::move(term));
-        if (!sum) return {};
-      } else {
-        sum = std::move(term);
-      }
-      if (!Is(token, '+') && !Is(token, '-')) break;
-      sumOperator = Take()[0];
+      sum = sum ? Binary<OperatorNode>(sumOperator, std::move(sum), std::move(terms[i])) : std::move(terms[i]);
+      if (!sum) return {};
+      sumOperator = after;
     }
     for (; !joints.empty(); joints.pop_back()) {
       Joint& joint = joints.back();
@@ -136,6 +215,19 @@ class Parser {
       if (!sum) return {};
     }
     return sum;
+  }
+
+  // A long run as one node, which neither recurses nor nests per operand.
+  static Parsed Chain(ChainNode::Kind kind, std::vector<Parsed>& parts, std::vector<char> operators) {
+    int depth = 0;
+    std::vector<std::unique_ptr<ExprNode>> operands;
+    operands.reserve(parts.size());
+    for (Parsed& part : parts) {
+      depth = std::max(depth, part.depth);
+      operands.push_back(std::move(part.node));
+    }
+    if (depth + 1 > kMaxDepth) return {};
+    return {std::make_unique<ChainNode>(kind, std::move(operands), std::move(operators)), depth + 1};
   }
 
   // A condition in parentheses and a comparison whose left operand begins
@@ -186,14 +278,23 @@ class Parser {
 
   Parsed Term(Parsed first) {
     Parsed left = first ? std::move(first) : Factor();
-    while (left && (Is(Peek(), '*') || Is(Peek(), '/'))) {
-      char op = Take()[0];
-      Parsed right = Factor();
-      if (!right) return {};
-      left = Binary<OperatorNode>(op, std::move(left), std::move(right));
+    if (!left || !IsProductOperator(Peek())) return left;
+    Run run(*this);
+    run.operands.push_back(std::move(left));
+    while (IsProductOperator(Peek())) {
+      run.operators.push_back(Take()[0]);
+      run.operands.push_back(Factor());
+      if (!run.operands.back()) return {};
     }
-    return left;
+    if (run.operators.size() >= kChainLength)
+      return Chain(ChainNode::Kind::kProduct, run.operands, std::move(run.operators));
+    Parsed product = std::move(run.operands[0]);
+    for (size_t i = 0; i < run.operators.size() && product; ++i)
+      product = Binary<OperatorNode>(run.operators[i], std::move(product), std::move(run.operands[i + 1]));
+    return product;
   }
+
+  static bool IsProductOperator(const std::string& token) { return Is(token, '*') || Is(token, '/'); }
 
   Parsed Factor() {
     const std::string& token = Peek();
@@ -214,11 +315,16 @@ class Parser {
   Parsed Primary() {
     const std::string& token = Take();
     if (token.front() == '"') {
-      if (token.size() < 2 || token.back() != '"') return {};  // unclosed literal
+      if (IsUnclosedLiteral(token)) return {};
       return Literal(token);
     }
-    if (token.front() >= '0' && token.front() <= '9') return Literal(token);
+    if (token.front() >= '0' && token.front() <= '9') {
+      if (complete_ && !IsFileNumberToken(token)) return {};
+      return Literal(token);
+    }
+    if (Is(Peek(), '(')) return {};  // a function this program lacks ("LOG10(" is no cell)
     if (Parsed reference = Reference(token)) return reference;
+    if (complete_) return {};
     return Literal(token);
   }
 
@@ -226,6 +332,7 @@ class Parser {
 
   Parsed Reference(const std::string& token) {
     RangeNode::Corner corner;
+    if (complete_ && !IsWholeReference(token)) return {};
     if (!ReadReference(token, corner)) return {};
     return {std::make_unique<ReferenceNode>(sheet_, corner.column, corner.row, corner.columnAbsolute,
                                             corner.rowAbsolute),
@@ -233,6 +340,10 @@ class Parser {
   }
 
   Parsed Range(const std::string& first, const std::string& second) {
+    if (complete_ && (!IsWholeReference(first) || !IsWholeReference(second))) {
+      failed_ = true;
+      return {};
+    }
     std::unique_ptr<RangeNode> range = MakeRange(first, second, sheet_);
     if (range) blockCells_ += range->GetBlockSize();
     if (!range || blockCells_ > RangeCellLimit()) {
@@ -272,8 +383,22 @@ class Parser {
       depth = std::max(depth, argument.depth);
       arguments.push_back(std::move(argument.node));
     }
+    if (IsExactLookup(def) && Accept(separator_) && !ExactMatchFlag()) return {};
     if (!Accept(')') || depth + 1 > kMaxDepth) return {};
     return {std::make_unique<FunctionNode>(std::move(arguments), def, sheet_), depth + 1};
+  }
+
+  // Files give the lookups a fourth argument: FALSE or 0 asks for the exact
+  // match that ours always make; TRUE or 1 would be another function.
+  bool IsExactLookup(const FunctionDef& def) const {
+    return language_ == Language::EN && (def.nameEN == "VLOOKUP" || def.nameEN == "HLOOKUP");
+  }
+  bool ExactMatchFlag() {
+    const std::string& flag = Take();
+    if (flag == "0") return true;
+    if (flag != "FALSE") return false;
+    if (Accept('(') && !Accept(')')) return false;
+    return true;
   }
 
   Parsed List() {
@@ -308,6 +433,7 @@ class Parser {
   Sheet& sheet_;
   Language language_;
   char separator_;
+  bool complete_;  // the whole text must be read, as for a file's formula
   size_t position_ = 0;
   int nesting_ = 0;
   int64_t blockCells_ = 0;  // the cells of all ranges read so far

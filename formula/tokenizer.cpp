@@ -64,6 +64,26 @@ void TokenizeInto(std::string_view text, Language language, std::vector<std::str
   tokens.emplace_back();
 }
 
+bool IsFileNumberToken(std::string_view t) {
+  size_t i = 0, n = t.size();
+  auto digits = [&] {
+    size_t from = i;
+    while (i < n && t[i] >= '0' && t[i] <= '9') ++i;
+    return i > from;
+  };
+  if (!digits()) return false;
+  if (i < n && t[i] == '.') {
+    ++i;
+    digits();
+  }
+  if (i < n && t[i] == 'E') {
+    ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == n;
+}
+
 std::vector<std::string> Tokenize(std::string_view text, Language language) {
   std::vector<std::string> tokens;
   TokenizeInto(text, language, tokens);

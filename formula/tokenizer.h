@@ -9,6 +9,10 @@
 
 namespace tablyx {
 
+// Whether an upper-case token is a number as files write it: digits, an
+// optional fraction and an optional exponent ("12", "1.5", "1E5"), nothing else.
+bool IsFileNumberToken(std::string_view token);
+
 // Formula text beyond this is refused before any token is made: a token list
 // costs some thirty times its text, and no formula a person writes, nor one
 // other programs store, comes near it.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "formula/chain_node.h"
 #include "formula/dependencies.h"
 #include "formula/nodes.h"
 #include "formula/parser.h"
@@ -27,6 +28,8 @@ int64_t CoveredCells(ExprNode& node) {
     for (size_t i = 0; i < call->GetArgumentCount(); ++i) sum += CoveredCells(call->GetArgument(i));
   if (auto* list = dynamic_cast<ListNode*>(&node))
     for (size_t i = 0; i < list->GetCount(); ++i) sum += CoveredCells(list->GetItem(i));
+  if (auto* chain = dynamic_cast<ChainNode*>(&node))
+    for (size_t i = 0; i < chain->GetOperandCount(); ++i) sum += CoveredCells(chain->GetOperand(i));
   return sum;
 }
 

@@ -11,6 +11,7 @@ namespace tablyx {
 struct Cell::FormulaPart {
   std::string content;  // the text as typed, kept when it does not parse
   std::unique_ptr<ExprNode> tree;
+  bool unread = false;  // content is a file's formula in "EN", not typed text
 };
 
 Cell::Cell(Row* rowRecord, int32_t column) : rowRecord_(rowRecord), column_(column) {}
@@ -69,8 +70,17 @@ int32_t Cell::GetRow() const { return rowRecord_ ? rowRecord_->GetIndex() : 0; }
 
 bool Cell::HasFormula() const { return formula_ && formula_->tree; }
 
+bool Cell::HasUnreadFormula() const { return formula_ && !formula_->tree && formula_->unread; }
+
+void Cell::KeepUnreadFormula(std::string_view text) {
+  if (!formula_ || formula_->tree) return;
+  formula_->content.assign(text);
+  formula_->unread = true;
+}
+
 std::string Cell::GetStorageFormula() const {
-  return HasFormula() ? "=" + formula_->tree->ToText(Language::EN) : std::string();
+  if (HasFormula()) return "=" + formula_->tree->ToText(Language::EN);
+  return HasUnreadFormula() ? formula_->content : std::string();
 }
 
 ExprNode* Cell::GetFormula() const { return formula_ ? formula_->tree.get() : nullptr; }
@@ -85,6 +95,7 @@ void Cell::SetFormula(std::unique_ptr<ExprNode> formula, std::string_view conten
   if (!formula_) formula_ = std::make_unique<FormulaPart>();
   formula_->content.assign(content);
   formula_->tree = std::move(formula);
+  formula_->unread = false;
 }
 
 void Cell::ClearFormula() { formula_.reset(); }

@@ -58,6 +58,11 @@ class Cell {
   int32_t GetColumn() const { return column_; }
   bool IsEmpty() const { return empty_; }
   bool HasFormula() const;
+  // A formula of a file that this program cannot read: it shows "Syntax
+  // Error" and keeps the file's text, which a save writes back unchanged.
+  bool HasUnreadFormula() const;
+  // Makes a formula that did not parse such a kept file formula, text "=" first.
+  void KeepUnreadFormula(std::string_view text);
   // "=" and the formula in "EN", for the files.
   std::string GetStorageFormula() const;
   ExprNode* GetFormula() const;

@@ -14,6 +14,7 @@
 #include "io/file_error.h"
 #include "io/xlsx/container/xml_stream.h"
 #include "io/xlsx/container/zip_stream.h"
+#include "io/xlsx/read/pictures.h"
 #include "io/xlsx/read/shared_strings.h"
 #include "io/xlsx/read/styles.h"
 #include "io/xlsx/read/workbook.h"
@@ -63,16 +64,33 @@ class MetadataSink : public EntrySink {
     } else if (name == kRelationshipsPart) {
       relationships_.emplace();
       handler_ = &*relationships_;
+    } else if (PictureParts::Wanted(name)) {
+      BeginPicturePart(name);
     }
     stream_.reset(handler_ ? new XmlStream(*handler_) : nullptr);
   }
   void EntryData(const char* data, size_t size) override {
     if (stream_) stream_->Feed(data, size);
+    if (media_) {
+      if (mediaBytes_ + size > kMaxMediaBytes) {
+        pictures_.media.erase(entry_);
+        media_ = nullptr;
+      } else {
+        media_->append(data, size);
+        mediaBytes_ += size;
+      }
+    }
   }
   // An entry cut short is told by the archive, not as the XML it broke.
   void EndEntry(bool complete) override {
     if (stream_ && !stream_->Finish() && complete) damage_.Note(stream_->Failure(), part_, stream_->FailureLine());
     stream_.reset();
+    if (partRelationships_) pictures_.relationships[entry_] = partRelationships_->Relationships();
+    if (drawing_) pictures_.drawings[entry_] = drawing_->Anchors();
+    if (media_ && !complete) pictures_.media.erase(entry_);
+    partRelationships_.reset();
+    drawing_.reset();
+    media_ = nullptr;
   }
 
   std::optional<StylesReader> styles_;
@@ -80,14 +98,71 @@ class MetadataSink : public EntrySink {
   std::optional<WorkbookPartReader> workbook_;
   std::optional<RelationshipsReader> relationships_;
   PartDamage damage_;
+  PictureParts pictures_;
 
  private:
   std::string part_;
+  static constexpr size_t kMaxMediaBytes = size_t{1} << 30;  // all image files of one workbook
+
+  void BeginPicturePart(std::string_view name) {
+    entry_ = name;
+    if (name.ends_with(".rels")) {
+      partRelationships_.emplace();
+      handler_ = &*partRelationships_;
+    } else if (name.starts_with("xl/media/")) {
+      media_ = &pictures_.media[entry_];
+      media_->clear();
+    } else if (name.ends_with(".xml")) {
+      drawing_.emplace();
+      handler_ = &*drawing_;
+    }
+  }
+
+  std::string entry_;
+  std::optional<RelationshipsReader> partRelationships_;
+  std::optional<DrawingPartReader> drawing_;
+  std::string* media_ = nullptr;
+  size_t mediaBytes_ = 0;
+
   XmlHandler* handler_ = nullptr;
   std::unique_ptr<XmlStream> stream_;
 };
 
 bool IsSheetEntry(std::string_view name) { return name.starts_with(kSheetPrefix); }
+
+// The worksheet entries as the sheets of the workbook, each with its name: in
+// the order of the workbook's sheet list, then those the list does not name,
+// nameless, in the order of the numbers in their part names.
+std::vector<std::pair<size_t, std::string>> SheetOrder(const std::vector<std::string>& sheetEntries,
+                                                       const MetadataSink& metadata) {
+  std::unordered_map<std::string, size_t> entryOfTarget;
+  for (size_t i = 0; i < sheetEntries.size(); ++i) entryOfTarget.try_emplace(sheetEntries[i].substr(3), i);  // without "xl/"
+  // The first relationship naming an id counts.
+  std::unordered_map<std::string, std::string> targetOfId;
+  if (metadata.relationships_)
+    for (const auto& relationship : metadata.relationships_->Relationships())
+      targetOfId.try_emplace(relationship.id, WorkbookTargetPath(relationship.target));
+
+  std::vector<std::pair<size_t, std::string>> order;
+  std::vector<bool> placed(sheetEntries.size(), false);
+  if (metadata.workbook_) {
+    for (const auto& sheet : metadata.workbook_->Sheets()) {
+      auto target = targetOfId.find(sheet.relationshipId);
+      if (sheet.relationshipId.empty() || target == targetOfId.end()) continue;
+      auto entry = entryOfTarget.find(target->second);
+      if (entry == entryOfTarget.end() || placed[entry->second]) continue;
+      placed[entry->second] = true;
+      order.emplace_back(entry->second, sheet.name);
+    }
+  }
+  std::vector<size_t> rest;
+  for (size_t i = 0; i < sheetEntries.size(); ++i)
+    if (!placed[i]) rest.push_back(i);
+  std::stable_sort(rest.begin(), rest.end(),
+                   [&](size_t a, size_t b) { return SheetNumber(sheetEntries[a]) < SheetNumber(sheetEntries[b]); });
+  for (size_t i : rest) order.emplace_back(i, std::string());
+  return order;
+}
 
 std::string DisplayName(const ArchiveSource& source) { return source.path.empty() ? "(Speicher)" : source.path; }
 
@@ -137,7 +212,7 @@ std::unique_ptr<Workbook> Load(ModelObserver* window, const ArchiveSource& sourc
           sheetEntries.emplace_back(name);
           return false;
         }
-        return IsMetadataPart(name);
+        return IsMetadataPart(name) || PictureParts::Wanted(name);
       },
       metadata, &damage);
   if (status == ArchiveStatus::kOk && damage) status = ArchiveStatus::kDamaged;
@@ -147,29 +222,9 @@ std::unique_ptr<Workbook> Load(ModelObserver* window, const ArchiveSource& sourc
     return nullptr;
   }
 
-  // Sheets in the order of the numbers in their part names.
-  std::vector<size_t> order(sheetEntries.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return SheetNumber(sheetEntries[a]) < SheetNumber(sheetEntries[b]); });
-
-  // The first relationship naming a target and the first sheet naming an id count.
-  std::unordered_map<std::string, std::string> idOfTarget, nameOfId;
-  if (metadata.relationships_)
-    for (const auto& relationship : metadata.relationships_->Relationships())
-      idOfTarget.try_emplace(WorkbookTargetPath(relationship.target), relationship.id);
-  if (metadata.workbook_)
-    for (const auto& sheet : metadata.workbook_->Sheets()) nameOfId.try_emplace(sheet.relationshipId, sheet.name);
-
   auto workbook = std::make_unique<Workbook>(std::string(kNewWorkbookName), window);
   std::vector<Sheet*> sheetOfEntry(sheetEntries.size(), nullptr);
-  for (size_t index : order) {
-    std::string name;
-    auto id = idOfTarget.find(sheetEntries[index].substr(3));  // without "xl/"
-    if (id != idOfTarget.end() && !id->second.empty()) {
-      auto found = nameOfId.find(id->second);
-      if (found != nameOfId.end()) name = found->second;
-    }
+  for (const auto& [index, name] : SheetOrder(sheetEntries, metadata)) {
     Sheet& sheet = workbook->AddSheet();
     sheet.SetName(name);
     sheetOfEntry[index] = &sheet;
@@ -183,6 +238,8 @@ std::unique_ptr<Workbook> Load(ModelObserver* window, const ArchiveSource& sourc
       if (error) *error = DamageMessage(DisplayName(source), damage);
       return nullptr;
     }
+    for (size_t i = 0; i < sheetEntries.size(); ++i)
+      if (sheetOfEntry[i]) PlacePictures(*sheetOfEntry[i], sheetEntries[i], metadata.pictures_);
     // The placeholder made with the workbook goes; the first sheet read becomes active.
     workbook->DeleteSheet(&workbook->GetActiveSheet());
   }

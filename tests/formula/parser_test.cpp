@@ -72,8 +72,33 @@ TEST_F(Parser, ReadsEnglishFormulas) {
       {"=countif(A1,\"4\")", "1"},
   };
   for (const Case& c : cases) EXPECT_EQ(Result(c.formula, Language::EN), c.expected) << c.formula;
-  // German names are no functions in "EN".
-  EXPECT_EQ(Result("=SUMME(1,2)", Language::EN), "SUMME");
+}
+
+TEST_F(Parser, NamesCalledWithoutSuchFunctionAreSyntaxErrors) {
+  Set("A1", "4");
+  Set("A2", "5");
+  Set("LOG10", "7");  // a cell named like the function
+  for (const char* formula : {"=MAX(A1;A2)", "=LOG10(100)", "=log10(100)", "=A1(2)", "=1+FOO(1)", "=1 \"abc",
+                              "=A1&\"x\" \"y"})
+    EXPECT_EQ(Result(formula), kSyntaxError) << formula;
+  // A word alone stays a text, as before.
+  EXPECT_EQ(Result("=MAX"), "MAX");
+  EXPECT_EQ(Result("=SUMME(1,2)", Language::EN), kSyntaxError);  // German names are no functions in "EN"
+}
+
+TEST_F(Parser, FileFormulasMustBeReadCompletely) {
+  Set("A1", "4");
+  // Forms the formula language lacks would read as another formula: none of
+  // them parses from a file.
+  for (const char* formula : {"=A1^2", "=A1*10%", "=A1<>3", "=A1>=3", "=A1>3", "=-A1", "=-5", "=Sheet2!A1",
+                              "=SUM(E:E)", "=SUM(A1:A2) 7", "=1+2)", "=A1 B1", "=TRUE", "=\"a\"\"b\"", "=1.2.3",
+                              "=MAX(A1:A2)", "=IF(A1>1,TRUE(),FALSE())", "=_xlfn.STDEV.S(A1:A2)",
+                              "=VLOOKUP(1,A1:B3,2,TRUE)", "=VLOOKUP(1,A1:B3,2,1)", "=HLOOKUP(1,A1:C2,2,FALSE,1)",
+                              "=VLOOKUP(1,A1:B3,2,)"})
+    EXPECT_EQ(Result(formula, Language::EN), kSyntaxError) << formula;
+  // Typed formulas keep their lenient reading.
+  EXPECT_EQ(Result("=A1>3"), "4");
+  EXPECT_EQ(Result("=1+2)"), "3");
 }
 
 TEST_F(Parser, RefusesWhatDoesNotParse) {
@@ -139,6 +164,13 @@ TEST_F(Parser, WritesFormulasBackInEitherLanguage) {
       {"=$1", DE, DE, "=$A1"},
       {"=A1B2", DE, DE, "=A1"},
       {"=ZUFALLSZAHL()", DE, EN, "=RAND()"},
+      // Our lookups match exactly, which files say with a fourth argument.
+      {"=SVERWEIS(\"kiwi\";A1:B3;2)", DE, EN, "=VLOOKUP(\"kiwi\",A1:B3,2,FALSE)"},
+      {"=WVERWEIS(1;A1:C2;2)", DE, EN, "=HLOOKUP(1,A1:C2,2,FALSE)"},
+      {"=VLOOKUP(1,A1:B3,2,FALSE)", EN, DE, "=SVERWEIS(1;A1:B3;2)"},
+      {"=VLOOKUP(1,A1:B3,2,false())", EN, EN, "=VLOOKUP(1,A1:B3,2,FALSE)"},
+      {"=HLOOKUP(1,A1:C2,2,0)", EN, DE, "=WVERWEIS(1;A1:C2;2)"},
+      {"=HLOOKUP(1,A1:C2,2)", EN, EN, "=HLOOKUP(1,A1:C2,2,FALSE)"},
       // Numbers keep their typed form; files carry "." as decimal separator.
       {"=1,5+1e3", DE, DE, "=(1,5+1E3)"},
       {"=1,5+1e3", DE, EN, "=(1.5+1E3)"},
@@ -146,7 +178,11 @@ TEST_F(Parser, WritesFormulasBackInEitherLanguage) {
       {"=12abc", DE, DE, "=12ABC"},
       // Quoted numbers that would not read back bare keep their quotes.
       {"=\"1;5\"", DE, DE, "=\"1;5\""},
-      {"=\"1;5\"", DE, EN, "=1;5"},
+      {"=\"1;5\"", DE, EN, "=\"1;5\""},
+      // A file reads a bare number completely, so only plain ones go bare.
+      {"=10%", DE, DE, "=10%"},
+      {"=10%", DE, EN, "=\"10%\""},
+      {"=\"1 2\"", DE, EN, "=\"1 2\""},
       {"=1,2,3", DE, EN, "=\"1,2,3\""},
       {"=1,2", DE, EN, "=1.2"},
       {"=\"3 äpfel\"", DE, DE, "=\"3 äpfel\""},
@@ -170,12 +206,6 @@ TEST_F(Parser, SurvivesHugeAndDeepInput) {
   // reached without deep recursion of the parser.
   std::string deepGroups = "=" + std::string(100000, '(') + "1";
   EXPECT_EQ(Result(deepGroups), kSyntaxError);
-  std::string longChain = "=1";
-  for (int i = 0; i < 50000; ++i) longChain += "+1";
-  EXPECT_EQ(Result(longChain), kSyntaxError);
-  std::string concatenation = "=1";
-  for (int i = 0; i < 50000; ++i) concatenation += "&1";
-  EXPECT_EQ(Result(concatenation), kSyntaxError);
   std::string nestedCalls = "=";
   for (int i = 0; i < 5000; ++i) nestedCalls += "WURZEL(";
   EXPECT_EQ(Result(nestedCalls + "1"), kSyntaxError);
@@ -198,17 +228,13 @@ TEST_F(Parser, SurvivesHugeAndDeepInput) {
   EXPECT_EQ(Result(justBelow), "1");
 
   // Trees as deep as allowed parse, evaluate and read back what ToText writes.
-  std::vector<std::string> deepest = {"=1", "=1", "=", "=WENN("};
-  for (int i = 0; i < 499; ++i) {
-    deepest[0] += "+1";
-    deepest[1] += "&1";
-    deepest[2] += "WURZEL(";
-  }
-  deepest[2] += "1";
+  std::vector<std::string> deepest = {"=", "=WENN("};
+  for (int i = 0; i < 499; ++i) deepest[0] += "WURZEL(";
+  deepest[0] += "1";
   // WENN, its comparison and 497 sums below it, each written in parentheses.
-  deepest[3] += std::string(497, '(') + "1";
-  for (int i = 0; i < 497; ++i) deepest[3] += "+1)";
-  deepest[3] += ">0;1;0)";
+  deepest[1] += std::string(497, '(') + "1";
+  for (int i = 0; i < 497; ++i) deepest[1] += "+1)";
+  deepest[1] += ">0;1;0)";
   for (const std::string& formula : deepest) {
     std::unique_ptr<ExprNode> tree = ParseFormula(formula, sheet, Language::DE);
     ASSERT_NE(tree, nullptr) << formula.substr(0, 20);
@@ -219,6 +245,46 @@ TEST_F(Parser, SurvivesHugeAndDeepInput) {
     EXPECT_EQ(again->ToText(Language::DE), text);
     EXPECT_EQ(again->Evaluate()->GetText(), tree->Evaluate()->GetText());
   }
+}
+
+TEST_F(Parser, LongFlatFormulasParseAndEvaluate) {
+  // Only real nesting is limited: a run of operators is flat, however long.
+  Set("A1", "2");
+  std::string sum = "=1", joined = "=\"a\"", product = "=A1", mixed = "=0";
+  for (int i = 0; i < 10000; ++i) sum += "+1";
+  for (int i = 0; i < 100000; ++i) joined += "&1";
+  for (int i = 0; i < 3000; ++i) product += "*A1/A1";
+  // Sums, products and joints mixed group as a short formula groups them.
+  const std::string shortMix = "1+2*3&4-1&5-\"7\"&A1";
+  for (int i = 0; i < 100; ++i) mixed += "+0";
+  mixed += "+" + shortMix;
+  const std::pair<std::string, std::string> cases[] = {
+      {sum, "10001"},
+      {joined, "a" + std::string(100000, '1')},
+      {product, "2"},
+      {mixed, Result("=" + shortMix)},
+  };
+  for (const auto& [formula, expected] : cases) {
+    SCOPED_TRACE(formula.substr(0, 30));
+    std::unique_ptr<ExprNode> tree = ParseFormula(formula, sheet, Language::DE);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->Evaluate()->GetText(), expected);
+    // Written flat, read back to the same, in either language, and moved.
+    for (Language language : {Language::DE, Language::EN}) {
+      std::string text = tree->ToText(language);
+      std::unique_ptr<ExprNode> again = ParseFormula("=" + text, sheet, language);
+      ASSERT_NE(again, nullptr);
+      EXPECT_EQ(again->ToText(language), text);
+      EXPECT_EQ(again->Evaluate()->GetText(), expected);
+      EXPECT_EQ(again->Shift(0, 0)->ToText(language), text);
+    }
+    // The cell walk lists what each operand reads, one after another.
+    int cells = 0;
+    tree->Reset();
+    while (tree->HasNext() && tree->Next()) ++cells;
+    EXPECT_GT(cells, 100);
+  }
+  EXPECT_NE(Result("=" + shortMix), kSyntaxError);
 }
 
 TEST_F(Parser, SurvivesRandomBytes) {

@@ -1,5 +1,6 @@
 #include "io/xlsx/read/styles.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -27,10 +28,16 @@ bool FlagIsOn(const XmlAttributes& attributes) {
   return !(value == "0" || value == "false" || value == "none" || value == "off");
 }
 
+// The nearest of our six lines: 1 dotted, 2 short dashes, 3 dashes, 4 thin,
+// 5 medium, 6 double.
 int LineStyleOf(std::string_view style) {
   if (style.empty() || style == "none") return 0;
-  if (style == "medium") return 5;
-  return 4;  // thin, and every kind of line that has no own style here
+  if (style == "dotted") return 1;
+  if (style == "hair") return 2;
+  if (style == "medium" || style == "thick") return 5;
+  if (style == "double") return 6;
+  if (style.find("ash") != std::string_view::npos) return 3;  // dashed, dashDot, mediumDashed, slantDashDot ...
+  return 4;  // thin, and every kind of line not known here
 }
 
 int FontSizeOf(std::string_view text) {
@@ -56,7 +63,33 @@ int8_t VerticalOf(std::string_view value) {
   return kBottom;
 }
 
+// The built-in formats of dates; 18 to 21 are times of day, which no date holds.
+bool IsBuiltInDateFormat(uint32_t id) { return (id >= 14 && id <= 17) || id == 22; }
+
 }  // namespace
+
+bool IsDateFormatCode(std::string_view code) {
+  bool dayOrYear = false;
+  for (size_t i = 0; i < code.size(); ++i) {
+    char c = code[i];
+    if (c == '"') {
+      size_t close = code.find('"', i + 1);
+      if (close == std::string_view::npos) return false;
+      i = close;
+    } else if (c == '\\') {
+      ++i;
+    } else if (c == '[') {
+      size_t close = code.find(']', i + 1);
+      if (close == std::string_view::npos) return false;
+      i = close;
+    } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+      char lower = static_cast<char>(c | 0x20);
+      if (lower != 'd' && lower != 'm' && lower != 'y') return false;
+      dayOrYear |= lower != 'm';
+    }
+  }
+  return dayOrYear;
+}
 
 const CellFormat* StyleSheet::FindFormat(std::string_view s, bool present) const {
   if (!present) return formats.empty() ? nullptr : &formats[0];
@@ -68,14 +101,20 @@ const CellFormat* StyleSheet::FindFormat(std::string_view s, bool present) const
 void StylesReader::StartElement(std::string_view name, const XmlAttributes& attributes) {
   ++depth_;
   if (depth_ == kListDepth) {
-    list_ = name == "fonts" ? List::kFonts : name == "borders" ? List::kBorders
-          : name == "cellXfs" ? List::kFormats : List::kNone;
+    list_ = name == "numFmts" ? List::kNumberFormats : name == "fonts" ? List::kFonts
+          : name == "borders" ? List::kBorders : name == "cellXfs" ? List::kFormats : List::kNone;
     return;
   }
   if (list_ == List::kNone) return;
   if (depth_ == kEntryDepth) {
     inEntry_ = true;
     switch (list_) {
+      case List::kNumberFormats: {
+        uint32_t id = 0;
+        if (name == "numFmt" && ParseIndex(attributes.Get("numFmtId"), id) && IsDateFormatCode(attributes.Get("formatCode")))
+          dateFormatIds_.push_back(id);
+        break;
+      }
       case List::kFonts:
         font_ = FontDraft{};
         break;
@@ -89,6 +128,9 @@ void StylesReader::StartElement(std::string_view name, const XmlAttributes& attr
           format.font = sheet_.fonts[index];
         if (ParseIndex(attributes.Get("borderId"), index) && index < sheet_.borders.size())
           format.edges = sheet_.borders[index];
+        if (ParseIndex(attributes.Get("numFmtId"), index))
+          format.date = IsBuiltInDateFormat(index) ||
+                        std::find(dateFormatIds_.begin(), dateFormatIds_.end(), index) != dateFormatIds_.end();
         sheet_.formats.push_back(format);
         break;
       }
@@ -99,6 +141,8 @@ void StylesReader::StartElement(std::string_view name, const XmlAttributes& attr
   }
   if (depth_ != kEntryPartDepth || !inEntry_) return;
   switch (list_) {
+    case List::kNumberFormats:
+      break;
     case List::kFonts:
       if (name == "b") {
         if (FlagIsOn(attributes)) font_.flags |= kBold;

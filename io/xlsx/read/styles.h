@@ -18,6 +18,7 @@ struct CellFormat {
   std::array<BorderLine, 4> edges{};  // by Edge: top, bottom, left, right
   int8_t vertical = kMiddle;
   int8_t horizontal = kGeneral;
+  bool date = false;  // its number format shows numbers as dates
 };
 
 // The fonts, borders and cell formats of a styles part, by index.
@@ -40,7 +41,7 @@ class StylesReader : public XmlHandler {
   StyleSheet& Result() { return sheet_; }
 
  private:
-  enum class List { kNone, kFonts, kBorders, kFormats };
+  enum class List { kNone, kNumberFormats, kFonts, kBorders, kFormats };
   struct FontDraft {
     std::string face = "Arial";
     int size = 10;
@@ -49,12 +50,17 @@ class StylesReader : public XmlHandler {
   void EndFont();
 
   StyleSheet sheet_;
+  std::vector<uint32_t> dateFormatIds_;  // the file's own formats that show dates
   int depth_ = 0;
   List list_ = List::kNone;
   bool inEntry_ = false;
   FontDraft font_;
   std::array<BorderLine, 4> border_{};
 };
+
+// Whether a number format code shows a date: made of the letters d, m and y
+// alone (quoted text, escaped characters and [...] parts aside), with a d or y.
+bool IsDateFormatCode(std::string_view code);
 
 // The whole styles part at once.
 StyleSheet ReadStyles(std::string_view xml);

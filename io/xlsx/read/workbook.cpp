@@ -28,7 +28,8 @@ void WorkbookPartReader::EndElement(std::string_view) {
 void RelationshipsReader::StartElement(std::string_view, const XmlAttributes& attributes) {
   ++depth_;
   if (depth_ == kRelationshipDepth)
-    relationships_.push_back({std::string(attributes.Get("Id")), std::string(attributes.Get("Target"))});
+    relationships_.push_back({std::string(attributes.Get("Id")), std::string(attributes.Get("Target")),
+                              std::string(attributes.Get("Type"))});
 }
 
 std::string WorkbookTargetPath(std::string_view target) {

@@ -33,6 +33,7 @@ class RelationshipsReader : public XmlHandler {
   struct Relationship {
     std::string id;
     std::string target;
+    std::string type;
   };
   void StartElement(std::string_view name, const XmlAttributes& attributes) override;
   void EndElement(std::string_view) override { --depth_; }

@@ -1,12 +1,16 @@
 #include "io/xlsx/read/worksheet.h"
 
+#include <charconv>
 #include <cmath>
 #include <exception>
 #include <limits>
 
+#include "formula/date_serial.h"
 #include "formula/parser.h"
 #include "formula/recalculation.h"
 #include "io/xlsx/read/file_texts.h"
+#include "io/xlsx/read/formula_text_shift.h"
+#include "io/xlsx/sheet_units.h"
 #include "model/cell.h"
 #include "model/row.h"
 #include "model/sheet.h"
@@ -35,6 +39,30 @@ void SheetReader::Finish() {
   sharedFormulas_.clear();
   batch_->Finish();
   batch_.reset();
+}
+
+void SheetReader::SetTabColour(std::string_view rgb) {
+  // "FFRRGGBB", or "RRGGBB" without the alpha.
+  if (rgb.size() == 8) rgb.remove_prefix(2);
+  uint32_t value = 0;
+  if (rgb.size() != 6 || rgb.front() == '-' || rgb.front() == '+') return;
+  auto result = std::from_chars(rgb.data(), rgb.data() + rgb.size(), value, 16);
+  if (result.ec != std::errc() || result.ptr != rgb.data() + rgb.size()) return;
+  sheet_.SetTabColour(((value & 0xff) << 16) | (value & 0xff00) | ((value >> 16) & 0xff));
+}
+
+void SheetReader::AddColumn(const ColumnFields& fields) {
+  uint32_t min = 0, max = 0;
+  if (!ParseIndex(fields.min, min) || min < 1 || min > kLastFileColumn + 1) return;
+  if (!ParseIndex(fields.max, max) || max < min) max = min;
+  if (max > kLastFileColumn + 1) max = kLastFileColumn + 1;  // a whole row of columns at most
+  double characters = 0;
+  int pixels = kDefaultColumnWidth;
+  if (IsTrue(fields.hidden)) pixels = 0;
+  else if (ParseDecimal(fields.width, characters) && characters >= 0) pixels = CharactersToPixels(characters);
+  if (pixels == kDefaultColumnWidth) return;
+  for (uint32_t column = min; column <= max; ++column)
+    sheet_.GetColumn(static_cast<int32_t>(column - 1)).SetWidth(pixels);
 }
 
 void SheetReader::AddRow(const RowFields& fields) {
@@ -66,7 +94,8 @@ void SheetReader::AddCell(const CellFields& fields) {
   }
   column_ = column;
   Cell& cell = row_->GetCell(column);
-  if (const CellFormat* format = styles_ ? styles_->FindFormat(fields.style, fields.styled) : nullptr) {
+  const CellFormat* format = styles_ ? styles_->FindFormat(fields.style, fields.styled) : nullptr;
+  if (format) {
     bool lines = false;
     for (const BorderLine& line : format->edges) lines |= line != BorderLine{};
     ApplyCellFormat(cell, *format, linesApplied_);
@@ -83,10 +112,10 @@ void SheetReader::AddCell(const CellFields& fields) {
   if (fields.hasFormula && fields.sharedFormula && fields.hasSharedIndex &&
       EnterSharedFollower(cell, fields.sharedIndex, column))
     return;
-  SetValue(cell, fields);
+  SetValue(cell, fields, format && format->date);
 }
 
-void SheetReader::SetValue(Cell& cell, const CellFields& fields) {
+void SheetReader::SetValue(Cell& cell, const CellFields& fields, bool date) {
   std::string_view type = fields.type;
   std::string_view value = fields.value;
   if (type == "s") {
@@ -116,6 +145,11 @@ void SheetReader::SetValue(Cell& cell, const CellFields& fields) {
       SetPlainValue(cell, TextValue(value));
       return;
     }
+    DateTime day;
+    if (date && SerialToDate(number, day)) {
+      SetPlainValue(cell, MakeDate(day));
+      return;
+    }
     std::string shown = FileNumberText(value, number);
     if (shown == value) {
       // Repeated numbers share one value, as typed ones do.
@@ -139,6 +173,11 @@ void SheetReader::EnterFormula(Cell& cell, std::string_view formula) {
   std::string text = "=";
   text += NormaliseFileFormula(formula);
   SetContentIn(cell, text, Language::EN);
+  if (cell.HasFormula()) return;
+  // What this program cannot read is kept as the file wrote it, so that a
+  // save gives it back to the programs that can.
+  text.assign("=").append(formula);
+  cell.KeepUnreadFormula(text);
 }
 
 bool SheetReader::EnterSharedFollower(Cell& cell, uint32_t index, int32_t column) {
@@ -149,15 +188,16 @@ bool SheetReader::EnterSharedFollower(Cell& cell, uint32_t index, int32_t column
     master.parsed = true;
     master.tree = ParseFormula("=" + NormaliseFileFormula(master.text), sheet_, Language::EN);
   }
-  if (!master.tree) {
-    EnterFormula(cell, master.text);  // does not parse here either: the same error
-    return true;
-  }
   int64_t columns = int64_t{column} - master.column;
   int64_t rows = int64_t{rowNumber_} - master.row;
   if (columns < std::numeric_limits<int32_t>::min() || columns > kLastPosition ||
       rows < std::numeric_limits<int32_t>::min() || rows > kLastPosition)
     return false;
+  if (!master.tree) {
+    // Does not parse here either; the text is kept as this cell repeats it.
+    EnterFormula(cell, ShiftFormulaText(master.text, static_cast<int32_t>(columns), static_cast<int32_t>(rows)));
+    return true;
+  }
   std::unique_ptr<ExprNode> moved = master.tree->Shift(static_cast<int32_t>(columns), static_cast<int32_t>(rows));
   if (!moved) return false;
   SetFormulaIn(cell, std::move(moved));

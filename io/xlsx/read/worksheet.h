@@ -29,6 +29,10 @@ class SheetReader {
   SheetReader(const SheetReader&) = delete;
   SheetReader& operator=(const SheetReader&) = delete;
 
+  // The sheet's tab colour as the file's ARGB hex text.
+  void SetTabColour(std::string_view rgb);
+  // The widths of a run of columns.
+  void AddColumn(const ColumnFields& column);
   // A row starts; the cells that follow belong to it.
   void AddRow(const RowFields& row);
   void AddCell(const CellFields& cell);
@@ -48,7 +52,8 @@ class SheetReader {
   void EnterFormula(Cell& cell, std::string_view formula);
   bool EnterSharedFollower(Cell& cell, uint32_t index, int32_t column);
   void SetPlainValue(Cell& cell, ValuePtr value);
-  void SetValue(Cell& cell, const CellFields& fields);
+  // date: the cell's format shows its number as a date.
+  void SetValue(Cell& cell, const CellFields& fields, bool date);
 
   Sheet& sheet_;
   const StyleSheet* styles_;

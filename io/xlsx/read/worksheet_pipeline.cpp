@@ -79,6 +79,16 @@ void FillSheets(RecordPipe& pipe, const std::vector<Sheet*>& sheets, const Style
           if (reader) reader->AddCell(cell);
           break;
         }
+        case kColumnRecord: {
+          ColumnFields column = records.ReadColumn();
+          if (reader) reader->AddColumn(column);
+          break;
+        }
+        case kTabColourRecord: {
+          std::string_view rgb = records.ReadTabColour();
+          if (reader) reader->SetTabColour(rgb);
+          break;
+        }
         case kSheetEnd:
           if (reader) reader->Finish();  // computes the sheet's formulas, outside a destructor
           reader.reset();

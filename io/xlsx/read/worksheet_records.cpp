@@ -43,6 +43,21 @@ void AppendRow(std::string& out, const RowFields& row) {
   w.Text(row.hidden);
 }
 
+void AppendColumn(std::string& out, const ColumnFields& column) {
+  RecordWriter w(out, 1 + 16 + column.min.size() + column.max.size() + column.width.size() + column.hidden.size());
+  w.Byte(kColumnRecord);
+  w.Text(column.min);
+  w.Text(column.max);
+  w.Text(column.width);
+  w.Text(column.hidden);
+}
+
+void AppendTabColour(std::string& out, std::string_view rgb) {
+  RecordWriter w(out, 1 + 4 + rgb.size());
+  w.Byte(kTabColourRecord);
+  w.Text(rgb);
+}
+
 void AppendCell(std::string& out, const CellFields& cell) {
   RecordWriter w(out, 2 + 4 * 7 + cell.reference.size() + cell.type.size() + cell.style.size() +
                           cell.value.size() + cell.formula.size() + cell.inlineText.size());
@@ -88,6 +103,15 @@ RowFields RecordReader::ReadRow() {
   return row;
 }
 
+ColumnFields RecordReader::ReadColumn() {
+  ColumnFields column;
+  column.min = Text();
+  column.max = Text();
+  column.width = Text();
+  column.hidden = Text();
+  return column;
+}
+
 CellFields RecordReader::ReadCell() {
   CellFields cell;
   cell.reference = Text();
@@ -112,8 +136,19 @@ void SheetScanner::StartElement(std::string_view name, const XmlAttributes& attr
   switch (depth_) {
     case kSheetDataDepth:
       if (name == "sheetData" && !sheetDataSeen_) inSheetData_ = sheetDataSeen_ = true;
+      else if (name == "sheetPr") inSheetProperties_ = true;
+      else if (name == "cols") inColumns_ = true;
       return;
     case kRowDepth: {
+      if (inSheetProperties_ && name == "tabColor") {
+        AppendTabColour(out_, attributes.Get("rgb"));
+        return;
+      }
+      if (inColumns_ && name == "col") {
+        AppendColumn(out_, {attributes.Get("min"), attributes.Get("max"), attributes.Get("width"),
+                            attributes.Get("hidden")});
+        return;
+      }
       if (!inSheetData_ || name != "row") return;
       inRow_ = true;
       RowFields row;
@@ -183,7 +218,7 @@ void SheetScanner::EndElement(std::string_view) {
     AppendCell(out_, cell_);
   }
   if (depth_ == kRowDepth) inRow_ = false;
-  if (depth_ == kSheetDataDepth) inSheetData_ = false;
+  if (depth_ == kSheetDataDepth) inSheetData_ = inSheetProperties_ = inColumns_ = false;
   --depth_;
 }
 

@@ -15,7 +15,14 @@ namespace tablyx {
 // A worksheet part boiled down to its rows and cells, so that the XML can be
 // parsed on one thread while another fills the sheet. Records are packed into
 // byte blocks: a tag, then the fields, texts as length and bytes.
-enum RecordTag : char { kSheetBegin = 'B', kRowRecord = 'R', kCellRecord = 'C', kSheetEnd = 'E' };
+enum RecordTag : char {
+  kSheetBegin = 'B',
+  kRowRecord = 'R',
+  kCellRecord = 'C',
+  kSheetEnd = 'E',
+  kTabColourRecord = 'T',
+  kColumnRecord = 'W',
+};
 
 struct RowFields {
   std::string_view number, height, hidden;
@@ -29,7 +36,15 @@ struct CellFields {
   uint32_t sharedIndex = 0;
 };
 
+// A col element: the columns min to max (from 1) with a width and whether hidden.
+struct ColumnFields {
+  std::string_view min, max, width, hidden;
+};
+
 void AppendRow(std::string& out, const RowFields& row);
+void AppendColumn(std::string& out, const ColumnFields& column);
+// The rgb of the sheet's tabColor.
+void AppendTabColour(std::string& out, std::string_view rgb);
 void AppendCell(std::string& out, const CellFields& cell);
 
 // Reads the records of a block one at a time; the views point into the block.
@@ -40,6 +55,8 @@ class RecordReader {
   char NextTag();
   RowFields ReadRow();
   CellFields ReadCell();
+  ColumnFields ReadColumn();
+  std::string_view ReadTabColour() { return Text(); }
 
  private:
   std::string_view Text();
@@ -49,8 +66,9 @@ class RecordReader {
   size_t at_ = 0;
 };
 
-// Turns a worksheet part into records as it streams past. Only the first
-// sheetData is read; everything else of the part is passed over.
+// Turns a worksheet part into records as it streams past. Only the tab
+// colour, the column widths and the first sheetData are read; everything
+// else of the part is passed over.
 class SheetScanner : public XmlHandler {
  public:
   explicit SheetScanner(std::string& out) : out_(out) {}
@@ -62,6 +80,7 @@ class SheetScanner : public XmlHandler {
   std::string& out_;
   int depth_ = 0;
   bool sheetDataSeen_ = false, inSheetData_ = false, inRow_ = false, inCell_ = false;
+  bool inSheetProperties_ = false, inColumns_ = false;
   CellFields cell_;
   std::string reference_, type_, style_, value_, formula_, inline_;
   int inlineDepth_ = 0, phoneticDepth_ = 0;

@@ -54,6 +54,25 @@ constexpr std::string_view kStylesTail =
     "  <tableStyles count=\"0\"/>\r\n"
     "</styleSheet>\r\n";
 
+constexpr int kDateFormatId = 164;  // the first id of a file's own formats
+constexpr std::string_view kDateFormats =
+    "  <numFmts count=\"1\">\r\n"
+    "    <numFmt numFmtId=\"164\" formatCode=\"DD.MM.YYYY\"/>\r\n"
+    "  </numFmts>\r\n";
+
+// Our six lines by the format's names; the short dashes are nearest to
+// "hair", which other programs draw as fine dashes.
+std::string_view LineStyleName(int style) {
+  switch (style) {
+    case 1: return "dotted";
+    case 2: return "hair";
+    case 3: return "dashed";
+    case 5: return "medium";
+    case 6: return "double";
+    default: return "thin";
+  }
+}
+
 void AppendList(std::string& out, std::string_view name, size_t count, std::string_view first,
                 std::string_view rest) {
   out.append("  <").append(name).append(" count=\"");
@@ -66,7 +85,7 @@ void AppendList(std::string& out, std::string_view name, size_t count, std::stri
 size_t StyleTable::StyleKeyHash::operator()(const StyleKey& key) const {
   uint64_t h = reinterpret_cast<uintptr_t>(key.font);
   for (int64_t part : {int64_t{key.top}, int64_t{key.bottom}, int64_t{key.left}, int64_t{key.right},
-                       int64_t{key.vertical}, int64_t{key.horizontal}})
+                       int64_t{key.vertical}, int64_t{key.horizontal}, int64_t{key.date}})
     h = (h ^ static_cast<uint64_t>(part)) * 0x9E3779B97F4A7C15ull;
   return static_cast<size_t>(h ^ (h >> 29));
 }
@@ -109,7 +128,7 @@ int StyleTable::AddBorder(int top, int bottom, int left, int right) {
   for (const auto& [side, style] : sides) {
     xml.Start(side);
     if (style != 0) {
-      xml.Attr("style", "thin");
+      xml.Attr("style", LineStyleName(style));
       xml.Start("color").Attr("rgb", "FF000000").End();
     }
     xml.End();
@@ -119,16 +138,18 @@ int StyleTable::AddBorder(int top, int bottom, int left, int right) {
   return it->second;
 }
 
-int StyleTable::AddCellFormat(int border, int font, int vertical, int horizontal) {
+int StyleTable::AddCellFormat(int border, int font, int vertical, int horizontal, bool date) {
   std::string key = "B" + std::to_string(border);
   key.append("F").append(std::to_string(font)).append("H").append(std::to_string(vertical)).append("V").append(
       std::to_string(horizontal));
+  if (date) key.append("D");
   auto [it, inserted] = formatMap_.emplace(std::move(key), static_cast<int>(formatMap_.size()));
   if (!inserted) return it->second;
+  dateUsed_ |= date;
   XmlWriter xml(formats_, 2);
-  xml.Start("xf")
-      .Attr("numFmtId", "0")
-      .Attr("applyProtection", "1")
+  xml.Start("xf").Attr("numFmtId", date ? kDateFormatId : 0);
+  if (date) xml.Attr("applyNumberFormat", "1");
+  xml.Attr("applyProtection", "1")
       .Attr("applyAlignment", "1")
       .Attr("applyBorder", "1")
       .Attr("applyFont", "1")
@@ -149,8 +170,8 @@ int StyleTable::AddCellFormat(int border, int font, int vertical, int horizontal
   return it->second;
 }
 
-int StyleTable::AddStyle(const CellStyle& style, int top, int bottom, int left, int right) {
-  StyleKey key{style.font, top, bottom, left, right, style.vertical, style.horizontal};
+int StyleTable::AddStyle(const CellStyle& style, int top, int bottom, int left, int right, bool date) {
+  StyleKey key{style.font, top, bottom, left, right, style.vertical, style.horizontal, date};
   if (lastIndex_ >= 0 && key == lastKey_) return lastIndex_;
   auto it = styleCache_.find(key);
   int index;
@@ -160,7 +181,7 @@ int StyleTable::AddStyle(const CellStyle& style, int top, int bottom, int left, 
     int border = AddBorder(top, bottom, left, right);
     const FontSpec* font = style.font ? style.font : DefaultFont();
     int fontIndex = AddFont(font->face, font->size, font->flags);
-    index = AddCellFormat(border, fontIndex, style.vertical, style.horizontal);
+    index = AddCellFormat(border, fontIndex, style.vertical, style.horizontal, date);
     styleCache_.emplace(key, index);
   }
   lastKey_ = key;
@@ -172,6 +193,7 @@ std::string StyleTable::Serialize() const {
   std::string out;
   out.reserve(fonts_.size() + borders_.size() + formats_.size() + 2048);
   out.append(kXmlDeclaration).append(kStylesHead);
+  if (dateUsed_) out.append(kDateFormats);
   AppendList(out, "fonts", fontMap_.size(), kFirstFont, fonts_);
   out.append(kFills);
   AppendList(out, "borders", borderMap_.size(), kFirstBorder, borders_);

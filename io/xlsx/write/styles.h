@@ -18,10 +18,12 @@ class StyleTable {
   int AddFont(std::string_view face, int size, int flags);
   // Line styles of the four edges; every line is written as "thin".
   int AddBorder(int top, int bottom, int left, int right);
-  int AddCellFormat(int border, int font, int vertical, int horizontal);
+  // date: the format shows its number as a date (DD.MM.YYYY), so that other
+  // programs see a date where we hold one.
+  int AddCellFormat(int border, int font, int vertical, int horizontal, bool date = false);
   // AddBorder, AddFont and AddCellFormat for a cell's style and edge lines,
   // remembered per combination so a large sheet costs one look-up per cell.
-  int AddStyle(const CellStyle& style, int top, int bottom, int left, int right);
+  int AddStyle(const CellStyle& style, int top, int bottom, int left, int right, bool date = false);
 
   // The whole part.
   std::string Serialize() const;
@@ -31,6 +33,7 @@ class StyleTable {
     const FontSpec* font;
     int32_t top, bottom, left, right;
     int8_t vertical, horizontal;
+    bool date;
     bool operator==(const StyleKey&) const = default;
   };
   struct StyleKeyHash {
@@ -45,6 +48,7 @@ class StyleTable {
   std::unordered_map<StyleKey, int, StyleKeyHash> styleCache_;
   StyleKey lastKey_{};
   int lastIndex_ = -1;
+  bool dateUsed_ = false;
 };
 
 }  // namespace tablyx

@@ -40,15 +40,47 @@ std::string WorkbookPart(const std::vector<std::string>& sheetNames) {
   return out;
 }
 
-std::string UniqueSheetName(const std::string& base, std::unordered_map<std::string, int>& uses) {
+namespace {
+
+constexpr size_t kMaxSheetNameUnits = 31;  // in UTF-16 units, as the format counts them
+
+// The longest start of a UTF-8 text that takes at most units UTF-16 units.
+std::string_view LeadingUnits(std::string_view text, size_t units) {
+  size_t used = 0, i = 0;
+  while (i < text.size()) {
+    unsigned char b = static_cast<unsigned char>(text[i]);
+    size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    size_t cost = length == 4 ? 2 : 1;
+    if (used + cost > units || i + length > text.size()) break;
+    used += cost;
+    i += length;
+  }
+  return text.substr(0, i);
+}
+
+}  // namespace
+
+std::string ValidSheetName(std::string_view name) {
+  std::string valid(name);
+  for (char& c : valid)
+    if (c == '/' || c == '\\' || c == '?' || c == '*' || c == ':' || c == '[' || c == ']') c = '_';
+  if (!valid.empty() && valid.front() == '\'') valid.front() = '_';
+  valid = std::string(LeadingUnits(valid, kMaxSheetNameUnits));
+  if (!valid.empty() && valid.back() == '\'') valid.back() = '_';
+  return valid.empty() ? std::string("Tabellenblatt") : valid;
+}
+
+std::string UniqueSheetName(const std::string& name, std::unordered_map<std::string, int>& uses) {
   // Other spreadsheet programs take "a" and "A" for the same sheet and drop
   // one of them, so names are told apart regardless of case.
+  const std::string base = ValidSheetName(name);
   const std::string key = UpperCase(base);
   const int before = uses[key];
   std::string written = base;
   if (before != 0) {
     for (int c = before;; ++c) {
-      written = base + " (" + std::to_string(c) + ")";
+      const std::string suffix = " (" + std::to_string(c) + ")";
+      written = std::string(LeadingUnits(base, kMaxSheetNameUnits - suffix.size())) + suffix;
       auto it = uses.find(UpperCase(written));
       if (it == uses.end() || it->second == 0) break;
     }

@@ -1,9 +1,12 @@
 #include "io/xlsx/write/worksheet.h"
 
+#include <charconv>
 #include <cmath>
 
+#include "formula/date_serial.h"
 #include "formula/value.h"
 #include "io/xlsx/container/xml_writer.h"
+#include "io/xlsx/sheet_units.h"
 #include "io/xlsx/write/drawing.h"
 #include "io/xlsx/write/shared_strings.h"
 #include "io/xlsx/write/styles.h"
@@ -47,6 +50,30 @@ bool IsPlainNumber(std::string_view t) {
   return i == n;
 }
 
+// Whether the text a typed number shows is the text other programs show for
+// it, so that it can travel as a number: "-12,5" is; "01067", "+49 351 1234",
+// "1e5", "5%" and "3 Äpfel" are not, and travel as the text they are.
+bool ShowsItsNumber(std::string_view shown, double number) {
+  char buffer[64];
+  if (shown.size() > sizeof buffer) return false;
+  size_t n = shown.size(), i = 0;
+  for (size_t k = 0; k < n; ++k) buffer[k] = shown[k] == ',' ? '.' : shown[k];
+  auto digit = [&](size_t k) { return k < n && buffer[k] >= '0' && buffer[k] <= '9'; };
+  if (i < n && buffer[i] == '-') ++i;
+  const size_t integer = i;
+  while (digit(i)) ++i;
+  if (i == integer || (i - integer > 1 && buffer[integer] == '0')) return false;
+  if (i < n && buffer[i] == '.') {
+    const size_t fraction = ++i;
+    while (digit(i)) ++i;
+    if (i == fraction) return false;
+  }
+  if (i != n) return false;
+  double parsed = 0;
+  auto result = std::from_chars(buffer, buffer + n, parsed);
+  return result.ec == std::errc() && parsed == number;
+}
+
 void AppendHexByte(std::string& out, unsigned value) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   out.push_back(kDigits[(value >> 4) & 15]);
@@ -78,6 +105,7 @@ std::string_view SavedText(const Cell& cell, const Value& value, std::string_vie
 // Bytes are appended directly, not through XmlWriter: this runs once per cell, where large saves spend their time.
 
 void WriteSheetProperties(std::string& out, Colour tab) {
+  if (tab == kDefaultTabColour) return;  // other programs would paint the plain tab white
   out.append("  <sheetPr>\r\n    <tabColor rgb=\"FF");
   AppendHexByte(out, tab & 0xff);
   AppendHexByte(out, (tab >> 8) & 0xff);
@@ -87,6 +115,33 @@ void WriteSheetProperties(std::string& out, Colour tab) {
 
 void WriteSheetFormat(std::string& out) {
   out.append("  <sheetFormatPr defaultRowHeight=\"13.50\" defaultColWidth=\"14\" customHeight=\"1\"/>\r\n");
+}
+
+void WriteColumnRun(std::string& out, int32_t first, int32_t last, int width) {
+  out.append("    <col min=\"");
+  AppendDecimal(out, first + 1);
+  out.append("\" max=\"");
+  AppendDecimal(out, last + 1);
+  out.append("\" width=\"");
+  out.append(NumberText(PixelsToCharacters(width)));
+  out.append(width == 0 ? "\" hidden=\"1\" customWidth=\"1\"/>\r\n" : "\" customWidth=\"1\"/>\r\n");
+}
+
+// Every column's width in the file's characters, ours and the default ones
+// between them: other programs read the sheet's default width in units of
+// their own. A width of 0 hides the column, which they are told as well.
+void WriteColumns(std::string& out, const Sheet& sheet) {
+  out.append("  <cols>\r\n");
+  int32_t next = 0;  // the first column not written yet
+  sheet.ForEachColumn([&](const Column& column) {
+    const int32_t index = column.GetIndex();
+    if (column.GetWidth() == kDefaultColumnWidth || index < next || index > kLastFileColumn) return;
+    if (index > next) WriteColumnRun(out, next, index - 1, kDefaultColumnWidth);
+    WriteColumnRun(out, index, index, column.GetWidth());
+    next = index + 1;
+  });
+  if (next <= kLastFileColumn) WriteColumnRun(out, next, kLastFileColumn, kDefaultColumnWidth);
+  out.append("  </cols>\r\n");
 }
 
 // The rows and cells of sheetData, with what they add to the shared strings
@@ -103,6 +158,9 @@ class SheetDataWriter {
       out_.append(" customHeight=\"1\" ht=\"");
       AppendHeightPoints(out_, row.GetHeight());
       out_.push_back('"');
+      // Other programs hide a row only when told so; a height of 0 alone
+      // they take as "use the default".
+      if (row.GetHeight() == 0) out_.append(" hidden=\"1\"");
     }
     out_.append(" r=\"");
     AppendDecimal(out_, r);
@@ -130,7 +188,14 @@ class SheetDataWriter {
     const int bottom = cell.FindBorder(Edge::Bottom).lineStyle;
     const int left = cell.FindBorder(Edge::Left).lineStyle;
     const int right = cell.FindBorder(Edge::Right).lineStyle;
-    const int format = styles_.AddStyle(cell.GetStyle(), top, bottom, left, right);
+    const bool unread = cell.HasUnreadFormula();
+    const std::string_view display = unread ? std::string_view() : cell.GetDisplayText();
+    const Value& value = *cell.GetValue();
+    // A date goes as its serial number under a date format, which other
+    // programs compute with; one that has no serial (31.02.2016) as its text.
+    int64_t serial = 0;
+    const bool date = !display.empty() && value.GetKind() == ValueKind::Date && DateToSerial(value.GetDate(), serial);
+    const int format = styles_.AddStyle(cell.GetStyle(), top, bottom, left, right, date);
 
     out_.append("      <c r=\"");
     AppendColumnLetters(out_, column);
@@ -139,19 +204,32 @@ class SheetDataWriter {
     AppendDecimal(out_, format);
     out_.push_back('"');
 
-    const std::string_view display = cell.GetDisplayText();
+    if (unread) {
+      // Written back as the file had it, with no value: only a program that
+      // reads the formula can tell what it gives.
+      out_.append(">\r\n");
+      WriteFormula(cell);
+      out_.append("      </c>\r\n");
+      return;
+    }
     const bool formula = cell.HasFormula();
     if (display.empty() && !formula) {
       out_.append("/>\r\n");
       return;
     }
-    const Value& value = *cell.GetValue();
-    const bool number = value.IsNumber() && std::isfinite(value.GetNumber());
+    const bool number = date || (value.IsNumber() && std::isfinite(value.GetNumber()) &&
+                                  (formula || ShowsItsNumber(display, value.GetNumber())));
     if (!display.empty()) out_.append(number ? " t=\"n\"" : " t=\"s\"");
     out_.append(">\r\n");
     // A formula is kept even when its value is empty, so no formula is lost on save.
     if (formula) WriteFormula(cell);
-    if (!display.empty()) WriteValue(cell, value, display, number);
+    if (date) {
+      out_.append("        <v>");
+      AppendDecimal(out_, serial);
+      out_.append("</v>\r\n");
+    } else if (!display.empty()) {
+      WriteValue(cell, value, display, number);
+    }
     out_.append("      </c>\r\n");
   }
 
@@ -212,6 +290,7 @@ void WriteWorksheet(const Sheet& sheet, SharedStringTable& strings, StyleTable& 
   out.append(kWorksheetHead);
   WriteSheetProperties(out, sheet.GetTabColour());
   WriteSheetFormat(out);
+  WriteColumns(out, sheet);
 
   const size_t sheetDataAt = out.size();
   out.append("  <sheetData>\r\n");

@@ -45,5 +45,23 @@ TEST(ConvertXlsx, ADamagedWorkbookLeavesTheOutputAlone) {
   }
 }
 
+TEST(ConvertXlsx, WarnsOfCellsOtherProgramsDrop) {
+  TempDir dir;
+  // "x" lands in column XFE, one beyond the widest other programs hold.
+  std::string csv = dir.Write("wide.csv", "a" + std::string(16384, ';') + "x\r\n");
+  std::string command = "'" TABLYX_CONVERT "' '" + csv + "' '" + dir.File("wide.xlsx") + "' 2> '" +
+                        dir.File("warning.txt") + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_NE(ReadBytes(dir.File("warning.txt")).find("Warnung"), std::string::npos);
+  std::string sheet = testing::EntryData(testing::ReadZipEntries(dir.File("wide.xlsx")), "xl/worksheets/sheet1.xml");
+  EXPECT_NE(sheet.find("r=\"XFE1\""), std::string::npos);  // saved all the same
+
+  std::string narrow = dir.Write("narrow.csv", "a;b\r\n");
+  command = "'" TABLYX_CONVERT "' '" + narrow + "' '" + dir.File("narrow.xlsx") + "' 2> '" +
+            dir.File("quiet.txt") + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(ReadBytes(dir.File("quiet.txt")), "");
+}
+
 }  // namespace
 }  // namespace tablyx

@@ -2,7 +2,9 @@
 // indentation, CR LF, entry order.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "io/xlsx/xlsx_writer.h"
 #include "model/cell.h"
@@ -35,6 +37,8 @@ std::vector<testing::ZipEntry> SaveAndCompare(const Workbook& workbook, const st
     EXPECT_EQ(entry.permissions, 0644) << entry.name;
     if (entry.name.rfind("xl/media/", 0) == 0) continue;
     std::string file = std::string(TABLYX_FIXTURES) + "/xlsx_golden/" + golden + "/" + entry.name;
+    // After an intended change of the written bytes: TABLYX_UPDATE_GOLDEN=1 writes them as the new golden files.
+    if (std::getenv("TABLYX_UPDATE_GOLDEN")) std::ofstream(file, std::ios::binary) << entry.data;
     EXPECT_TRUE(std::filesystem::exists(file)) << file;
     EXPECT_EQ(entry.data, ReadBytes(file)) << golden << ": " << entry.name;
   }

@@ -98,7 +98,9 @@ void CheckValue(Cell& cell, const Json& expected, const Json& asDate, std::vecto
                 const std::string& where) {
   const ValuePtr& value = cell.GetValue();
   std::string shown(cell.GetDisplayText());
-  const std::string& type = expected["type"].text;
+  std::string type = expected["type"].text;
+  // A number under a date format is read as the date it shows.
+  if (type == "number" && !asDate.IsNull() && !asDate.text.empty()) type = "date-text";
   if (type == "number" || type == "bool") {
     double want = type == "bool" ? (expected["value"].boolean ? 1 : 0) : expected["value"].number;
     double got = value->GetNumber();

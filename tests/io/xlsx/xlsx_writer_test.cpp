@@ -43,7 +43,18 @@ TEST(XlsxWriter, MakesSheetNamesDistinct) {
   EXPECT_EQ(UniqueSheetNames({"a", "A", "a"}), (Names{"a", "A (1)", "a (2)"}));
   EXPECT_EQ(UniqueSheetNames({"Größe", "GRÖSSE", "gröSSe (1)", "GRÖßE"}),
             (Names{"Größe", "GRÖSSE", "gröSSe (1)", "GRÖßE (1)"}));
-  EXPECT_EQ(UniqueSheetNames({"", ""}), (Names{"", " (1)"}));
+  // Names other programs refuse are made valid first, and then distinct.
+  EXPECT_EQ(UniqueSheetNames({"", ""}), (Names{"Tabellenblatt", "Tabellenblatt (1)"}));
+  EXPECT_EQ(UniqueSheetNames({"a/b", "a:b", "[x]*?\\", "'zitat'", "it's"}),
+            (Names{"a_b", "a_b (1)", "_x____", "_zitat_", "it's"}));
+  const std::string longName(40, 'x');
+  const std::string cut(31, 'x');
+  EXPECT_EQ(UniqueSheetNames({longName, longName, cut}),
+            (Names{cut, std::string(27, 'x') + " (1)", std::string(27, 'x') + " (2)"}));
+  // 31 characters, not bytes: "ä" is one.
+  std::string umlauts;
+  for (int i = 0; i < 35; ++i) umlauts += "ä";
+  EXPECT_EQ(ValidSheetName(umlauts).size(), 62u);
 }
 
 TEST(XlsxWriter, NumbersDrawingsAfterTheirSheet) {
@@ -202,9 +213,9 @@ TEST(XlsxWriter, NamesHeightsFontsBordersAndAlignmentsSurviveSaveAndLoad) {
   EXPECT_EQ(cell->GetStyle().font, GetFont("Times New Roman", 12, kBold | kItalic | kUnderline | kStrikeThrough));
   EXPECT_EQ(cell->GetStyle().vertical, kTop);
   EXPECT_EQ(cell->GetStyle().horizontal, kRight);
-  // Every line is written thin, so it comes back as thin.
-  EXPECT_EQ(cell->FindBorder(Edge::Bottom).lineStyle, 4);
-  EXPECT_EQ(cell->FindBorder(Edge::Left).lineStyle, 4);
+  // Every line comes back in its own style.
+  EXPECT_EQ(cell->FindBorder(Edge::Bottom).lineStyle, 5);
+  EXPECT_EQ(cell->FindBorder(Edge::Left).lineStyle, 1);
   EXPECT_EQ(cell->FindBorder(Edge::Top).lineStyle, 0);
   const Cell* plain = back.FindCell(0, 1);
   ASSERT_TRUE(plain);

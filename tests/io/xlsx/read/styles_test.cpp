@@ -72,7 +72,7 @@ TEST(ReadStylesTest, BordersAndFormatsByIndex) {
   EXPECT_EQ(line(1, Edge::Left), 4);  // start
   EXPECT_EQ(line(1, Edge::Right), 5);  // end
   EXPECT_EQ(line(1, Edge::Top), 0);    // "none"
-  EXPECT_EQ(line(1, Edge::Bottom), 4);  // any other line is thin
+  EXPECT_EQ(line(1, Edge::Bottom), 6);  // double
   EXPECT_EQ(sheet.formats[1].horizontal, kCentre);
   EXPECT_EQ(sheet.formats[1].vertical, kTop);
 
