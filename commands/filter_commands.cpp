@@ -35,9 +35,12 @@ std::optional<int32_t> AppendFilterRow(AutoFilter& filter, int32_t column, std::
   UndoFilter undo(filter.GetSheet());
   const std::optional<int32_t> row = filter.AppendRow();
   if (!row) return std::nullopt;
-  // SetCellContent records the typed cell into this same step.
-  if (Cell* cell = filter.GetViewCell(*row, column)) SetCellContent(*cell, text);
-  NoteUserChange(filter.GetSheet());
+  // SetCellContent records the typed cell into this same step and notes the change.
+  if (Cell* cell = filter.GetViewCell(*row, column)) {
+    SetCellContent(*cell, text);
+  } else {
+    NoteUserChange(filter.GetSheet());
+  }
   return row;
 }
 
