@@ -24,6 +24,8 @@ void SwitchSheet(Workbook& workbook, Sheet& sheet) { workbook.SetActiveSheet(&sh
 
 bool RenameSheet(Sheet& sheet, std::string name) {
   if (name.empty()) return false;
+  // Ending a rename without typing is no step and no unsaved work.
+  if (name == sheet.GetName()) return true;
   std::optional<UndoSheets> undo;  // a sheet outside a workbook has no history
   if (Workbook* workbook = sheet.GetWorkbook()) undo.emplace(*workbook);
   sheet.SetName(std::move(name));
@@ -32,6 +34,7 @@ bool RenameSheet(Sheet& sheet, std::string name) {
 }
 
 void SetSheetTabColour(Sheet& sheet, Colour colour) {
+  if (colour == sheet.GetTabColour()) return;
   std::optional<UndoSheets> undo;  // a sheet outside a workbook has no history
   if (Workbook* workbook = sheet.GetWorkbook()) undo.emplace(*workbook);
   sheet.SetTabColour(colour);

@@ -59,6 +59,8 @@ TEST(ChangeNotice, EveryChangingCommandTellsTheWindowOnce) {
       {"sheet added", [](Sheet& s) { AppendSheet(*s.GetWorkbook()); }, 1},
       {"sheet renamed", [](Sheet& s) { RenameSheet(s, "Daten"); }, 1},
       {"empty name refused", [](Sheet& s) { RenameSheet(s, ""); }, 0},
+      {"name kept", [](Sheet& s) { RenameSheet(s, std::string(s.GetName())); }, 0},
+      {"same tab colour", [](Sheet& s) { SetSheetTabColour(s, s.GetTabColour()); }, 0},
       {"tab colour", [](Sheet& s) { SetSheetTabColour(s, 0xff0000); }, 1},
       {"last sheet kept", [](Sheet& s) { DeleteSheet(*s.GetWorkbook(), s); }, 0},
       {"filter on", [](Sheet& s) { ToggleAutoFilter(s); }, 1},
