@@ -1,6 +1,9 @@
 #include "commands/cell_borders.h"
 
+#include "commands/change_notice.h"
+#include "commands/edit_commands.h"
 #include "commands/selection_walk.h"
+#include "commands/undo.h"
 
 namespace tablyx {
 namespace {
@@ -61,7 +64,8 @@ void ToggleBorderPreset(BlockEdges& edges, int mask, int style, Colour colour) {
   }
 }
 
-void ApplyBorders(Range& block, const BlockEdges& edges) {
+void ApplyBorders(Sheet& sheet, Range& block, const BlockEdges& edges) {
+  UndoCells undo(sheet, BlockOf(block));
   ForEachCellOf(block, [&](Cell& cell) {
     const CellEdges at = EdgesOf(cell, block);
     Write(cell.GetBorder(Edge::Top), edges[at.top]);
@@ -69,6 +73,7 @@ void ApplyBorders(Range& block, const BlockEdges& edges) {
     Write(cell.GetBorder(Edge::Left), edges[at.left]);
     Write(cell.GetBorder(Edge::Right), edges[at.right]);
   });
+  NoteUserChange(sheet);
 }
 
 }  // namespace tablyx

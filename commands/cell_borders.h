@@ -7,6 +7,7 @@
 namespace tablyx {
 
 class Range;
+class Sheet;
 
 // The lines of a selected block, seen as six edges: the four outer edges and
 // the lines between its rows and between its columns.
@@ -44,6 +45,6 @@ void ToggleBorderPreset(BlockEdges& edges, int mask, int style, Colour colour);
 // Writes the edges onto the block's cells; an edge below 0 writes nothing.
 // Lines are shared with the neighbours, so the block's top line is also the
 // bottom line of the row above it.
-void ApplyBorders(Range& block, const BlockEdges& edges);
+void ApplyBorders(Sheet& sheet, Range& block, const BlockEdges& edges);
 
 }  // namespace tablyx

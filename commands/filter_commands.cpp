@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "commands/change_notice.h"
 #include "commands/edit_commands.h"
+#include "commands/undo.h"
 #include "model/auto_filter.h"
 #include "model/range.h"
 #include "model/sheet.h"
@@ -10,24 +12,35 @@
 namespace tablyx {
 
 bool ToggleAutoFilter(Sheet& sheet) {
-  if (sheet.GetAutoFilter()) {
-    sheet.SetAutoFilter(nullptr);
-    return false;
-  }
-  sheet.SetAutoFilter(std::make_unique<AutoFilter>(sheet, sheet.GetSelection()));
-  return true;
+  UndoFilter undo(sheet);
+  const bool on = !sheet.GetAutoFilter();
+  sheet.SetAutoFilter(on ? std::make_unique<AutoFilter>(sheet, sheet.GetSelection()) : nullptr);
+  NoteUserChange(sheet);
+  return on;
 }
 
-void SortFilterColumn(AutoFilter& filter, int32_t column, int options) { filter.Sort(column, options); }
+void SortFilterColumn(AutoFilter& filter, int32_t column, int options) {
+  UndoFilter undo(filter.GetSheet());
+  filter.Sort(column, options);
+  NoteUserChange(filter.GetSheet());
+}
 
 void ApplyFilterSettings(AutoFilter& filter, const ColumnFilter& settings, int32_t column) {
+  UndoFilter undo(filter.GetSheet());
   filter.ApplyColumnFilter(settings, column);
+  NoteUserChange(filter.GetSheet());
 }
 
 std::optional<int32_t> AppendFilterRow(AutoFilter& filter, int32_t column, std::string_view text) {
+  UndoFilter undo(filter.GetSheet());
   const std::optional<int32_t> row = filter.AppendRow();
   if (!row) return std::nullopt;
-  if (Cell* cell = filter.GetViewCell(*row, column)) SetCellContent(*cell, text);
+  // SetCellContent records the typed cell into this same step and notes the change.
+  if (Cell* cell = filter.GetViewCell(*row, column)) {
+    SetCellContent(*cell, text);
+  } else {
+    NoteUserChange(filter.GetSheet());
+  }
   return row;
 }
 

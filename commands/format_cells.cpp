@@ -1,13 +1,29 @@
 #include "commands/format_cells.h"
 
+#include "commands/change_notice.h"
+#include "commands/edit_commands.h"
 #include "commands/selection_walk.h"
+#include "commands/undo.h"
 #include "model/sheet.h"
 
 namespace tablyx {
 
+namespace {
+
+// Every format goes to each cell of the selection as one undo step.
+template <class F>
+void FormatSelection(Sheet& sheet, F&& format) {
+  Range& selection = sheet.GetSelection();
+  UndoCells undo(sheet, BlockOf(selection));
+  ForEachCellOf(selection, format);
+  NoteUserChange(sheet);
+}
+
+}  // namespace
+
 void ToggleFontFlag(Sheet& sheet, int flag) {
   bool decided = false, set = false;
-  ForEachCellOf(sheet.GetSelection(), [&](Cell& cell) {
+  FormatSelection(sheet, [&](Cell& cell) {
     CellStyle& style = cell.GetStyle();
     if (!decided) {
       set = (style.font->flags & flag) == 0;
@@ -19,7 +35,7 @@ void ToggleFontFlag(Sheet& sheet, int flag) {
 }
 
 void SetVerticalAlignment(Sheet& sheet, int8_t vertical) {
-  ForEachCellOf(sheet.GetSelection(), [&](Cell& cell) {
+  FormatSelection(sheet, [&](Cell& cell) {
     CellStyle& style = cell.GetStyle();
     style.vertical = vertical;
     if (style.horizontal == kGeneral) style.horizontal = cell.GetValue()->IsNumber() ? kRight : kLeft;
@@ -27,18 +43,18 @@ void SetVerticalAlignment(Sheet& sheet, int8_t vertical) {
 }
 
 void SetHorizontalAlignment(Sheet& sheet, int8_t horizontal) {
-  ForEachCellOf(sheet.GetSelection(), [&](Cell& cell) { cell.GetStyle().horizontal = horizontal; });
+  FormatSelection(sheet, [&](Cell& cell) { cell.GetStyle().horizontal = horizontal; });
 }
 
 void SetFontFace(Sheet& sheet, std::string_view face) {
-  ForEachCellOf(sheet.GetSelection(), [&](Cell& cell) {
+  FormatSelection(sheet, [&](Cell& cell) {
     CellStyle& style = cell.GetStyle();
     style.font = GetFont(face, style.font->size, style.font->flags);
   });
 }
 
 void SetFontSize(Sheet& sheet, int size) {
-  ForEachCellOf(sheet.GetSelection(), [&](Cell& cell) {
+  FormatSelection(sheet, [&](Cell& cell) {
     CellStyle& style = cell.GetStyle();
     style.font = GetFont(style.font->face, size, style.font->flags);
   });

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/change_notice.h"
 #include "commands/clipboard_copy.h"
+#include "commands/undo.h"
 #include "formula/expr_node.h"
 #include "formula/recalculation.h"
 #include "model/cell.h"
@@ -35,6 +37,7 @@ void PasteBlock(Sheet& source, Block block, Sheet& target, int32_t column, int32
   const auto dColumn = static_cast<int32_t>(int64_t{column} - b.firstColumn);
   const auto dRow = static_cast<int32_t>(int64_t{row} - b.firstRow);
   const Language language = target.GetLanguage();
+  UndoCells undo(target, {column, row, static_cast<int32_t>(column + columns - 1), static_cast<int32_t>(row + rows - 1)});
 
   std::vector<std::string> contents;
   contents.reserve(static_cast<size_t>(rows * columns));
@@ -51,6 +54,7 @@ void PasteBlock(Sheet& source, Block block, Sheet& target, int32_t column, int32
     for (int64_t j = 0; j < columns; ++j) to.GetCell(static_cast<int32_t>(column + j)).SetContent(contents[next++]);
   }
   batch.Finish();
+  NoteUserChange(target);
 }
 
 }  // namespace tablyx

@@ -1,8 +1,11 @@
 #include "commands/paste_text.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
+#include "commands/change_notice.h"
+#include "commands/undo.h"
 #include "formula/recalculation.h"
 #include "model/cell.h"
 #include "model/sheet.h"
@@ -28,12 +31,31 @@ void PasteLine(Row& row, int32_t column, std::string_view line) {
   }
 }
 
+// The cells the text will fill: a row per line, a column per field of the
+// widest line, cut at the sheet's last row and column.
+Block PastedBlock(int32_t column, int32_t row, std::string_view text) {
+  int64_t lines = 1, fields = 1, widest = 1;
+  for (const char c : text) {
+    if (c == '\n') {
+      ++lines;
+      fields = 1;
+    } else if (c == '\t') {
+      widest = std::max(widest, ++fields);
+    }
+  }
+  const auto last = [](int32_t first, int64_t count) {
+    return static_cast<int32_t>(std::min(int64_t{first} + count - 1, kLastIndex));
+  };
+  return {column, row, last(column, widest), last(row, lines)};
+}
+
 }  // namespace
 
 void PasteText(Sheet& sheet, int32_t column, int32_t row, std::string_view text) {
   if (text.ends_with("\r\n")) text.remove_suffix(2);
   else if (text.ends_with('\n')) text.remove_suffix(1);
   if (text.empty()) return;
+  UndoCells undo(sheet, PastedBlock(column, row, text));
   EditBatch batch(sheet);
   for (int64_t r = row; r <= kLastIndex; ++r) {
     const size_t end = text.find('\n');
@@ -46,6 +68,7 @@ void PasteText(Sheet& sheet, int32_t column, int32_t row, std::string_view text)
     text.remove_prefix(end + 1);
   }
   batch.Finish();
+  NoteUserChange(sheet);
 }
 
 }  // namespace tablyx

@@ -79,7 +79,8 @@ void BorderPicker::PopupClick(int x, int y) {
   const int preset = PresetEntryAt(x, y);
   if (preset < 0) return;
   ToggleBorderPreset(edges_, kBorderPresets[preset], chosenIndex_ + 1, 0);
-  ApplyBorders(activeSheet_().GetSelection(), edges_);
+  Sheet& sheet = activeSheet_();
+  ApplyBorders(sheet, sheet.GetSelection(), edges_);
   if (repaint_) repaint_();
   PaintPopup();
 }

@@ -38,7 +38,7 @@ class CellBordersTest : public testing::Test {
     GatherBorders(block, edges);
     for (int preset : presets) {
       ToggleBorderPreset(edges, kBorderPresets[preset], style, 0);
-      ApplyBorders(block, edges);
+      ApplyBorders(block.GetSheet(), block, edges);
     }
     return edges;
   }
@@ -164,7 +164,7 @@ TEST_F(CellBordersTest, EdgesWithNoCellOrMixedLinesWriteNothing) {
   CellRange block = Block();
   GatherBorders(block, edges);
   ToggleBorderPreset(edges, kBorderPresets[0], kThin, 0);
-  ApplyBorders(block, edges);
+  ApplyBorders(block.GetSheet(), block, edges);
   EXPECT_EQ(Line(Edge::Left, 1, 2), kMedium);
   EXPECT_EQ(Line(Edge::Left, 1, 3), 0);
 }

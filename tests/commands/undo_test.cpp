@@ -8,7 +8,13 @@
 #include <string>
 
 #include "../io/temp_dir.h"
+#include "commands/cell_borders.h"
 #include "commands/edit_commands.h"
+#include "commands/filter_commands.h"
+#include "commands/format_cells.h"
+#include "commands/paste_block.h"
+#include "commands/paste_text.h"
+#include "commands/sheet_commands.h"
 #include "formula/recalculation.h"
 #include "io/xlsx/xlsx_writer.h"
 #include "model/auto_filter.h"
@@ -22,23 +28,22 @@
 namespace tablyx {
 namespace {
 
-// The format commands of the toolbar, as they record: one scope over the
-// block, then every cell of the selection walk gets the change.
-void BoldWithFrame(Sheet& sheet, Block b) {
-  UndoCells undo(sheet, b);
-  CellRange range(sheet, b.firstColumn, b.firstRow, b.lastColumn, b.lastRow);
-  range.Reset();
-  while (range.HasNext()) {
-    Cell& cell = *range.Next();
-    cell.GetStyle().font = GetFont("Arial", 10, kBold);
-    cell.GetStyle().horizontal = kRight;
-    if (cell.GetRow() == b.firstRow) cell.GetBorder(Edge::Top) = {0x0000ff, 5};
-    if (cell.GetColumn() == b.lastColumn) cell.GetBorder(Edge::Right) = {0, 6};
-  }
+void Select(Sheet& sheet, Block b) {
+  sheet.SetSelection(std::make_unique<CellRange>(sheet, b.firstColumn, b.firstRow, b.lastColumn, b.lastRow));
 }
 
-// A block paste: one scope, then the contents cell by cell.
-void PasteBlock(Sheet& sheet, int32_t column, int32_t row, const std::vector<std::vector<std::string>>& texts) {
+// A click on a border preset of the picker over the block.
+void BorderPreset(Sheet& sheet, Block b, int preset, int style) {
+  CellRange block(sheet, b.firstColumn, b.firstRow, b.lastColumn, b.lastRow);
+  BlockEdges edges{};
+  GatherBorders(block, edges);
+  ToggleBorderPreset(edges, kBorderPresets[preset], style, 0x0000ff);
+  ApplyBorders(sheet, block, edges);
+}
+
+// One scope over a block, then typing cell by cell: each typed cell opens a
+// scope of its own inside it.
+void TypeBlock(Sheet& sheet, int32_t column, int32_t row, const std::vector<std::vector<std::string>>& texts) {
   const int32_t lastRow = row + static_cast<int32_t>(texts.size()) - 1;
   const int32_t lastColumn = column + static_cast<int32_t>(texts.front().size()) - 1;
   UndoCells undo(sheet, {column, row, lastColumn, lastRow});
@@ -124,10 +129,14 @@ TEST_P(EveryStep, UndoGivesBackTheWorkbookBeforeAndRedoTheOneAfter) {
   for (int round = 0; round < 2; ++round) {
     ASSERT_TRUE(History().Undo());
     EXPECT_EQ(DumpWorkbook(book), before);
-    if (GetParam().savedFilesCompare) EXPECT_EQ(Saved(), savedBefore);
+    if (GetParam().savedFilesCompare) {
+      EXPECT_EQ(Saved(), savedBefore);
+    }
     ASSERT_TRUE(History().Redo());
     EXPECT_EQ(DumpWorkbook(book), after);
-    if (GetParam().savedFilesCompare) EXPECT_EQ(Saved(), savedAfter);
+    if (GetParam().savedFilesCompare) {
+      EXPECT_EQ(Saved(), savedAfter);
+    }
   }
   EXPECT_FALSE(History().CanRedo());
 }
@@ -145,12 +154,39 @@ const StepCase kSteps[] = {
     {"TypeIntoNewCell", [](UndoTest& t) { SetCellContent(t.sheet.GetRow(40).GetCell(9), "5"); }, nullptr, false},
     {"Delete", [](UndoTest& t) { ClearCells(t.sheet, {0, 2, 3, 5}); }},
     {"DeleteWholeColumns", [](UndoTest& t) { ClearCells(t.sheet, {0, 1, 3, INT32_MAX}); }},
-    {"PasteOverBlockAndBeyond",
-     [](UndoTest& t) { PasteBlock(t.sheet, 4, 8, {{"=A4", "x"}, {"9", ""}, {"=SUMME(", "y"}}); }, nullptr, false},
-    {"Format", [](UndoTest& t) { BoldWithFrame(t.sheet, {0, 1, 2, 3}); }},
-    {"FormatNextToFramedCell", [](UndoTest& t) { BoldWithFrame(t.sheet, {2, 3, 2, 3}); }},
-    // The line above C21 belongs to C20 alone until the format creates C21.
-    {"FormatNewCellsBelowAFramedCell", [](UndoTest& t) { BoldWithFrame(t.sheet, {2, 21, 3, 22}); },
+    // A1:D3 holds formulas, one unparsed; E9:H11 reaches a column no cell is in yet.
+    {"PasteOverBlockAndBeyond", [](UndoTest& t) { PasteBlock(t.sheet, {0, 1, 3, 3}, t.sheet, 4, 8); }, nullptr,
+     false},
+    {"PasteFromOtherSheet", [](UndoTest& t) { PasteBlock(t.second, {0, 1, 0, 1}, t.sheet, 0, 2); }},
+    {"PasteText", [](UndoTest& t) { PasteText(t.sheet, 1, 3, "x\t=B2*2\t\r\n\t7\n5\n"); }},
+    {"Bold",
+     [](UndoTest& t) {
+       Select(t.sheet, {0, 1, 2, 3});
+       ToggleFontFlag(t.sheet, kBold);
+     }},
+    {"VerticalAlignment",
+     [](UndoTest& t) {
+       Select(t.sheet, {0, 2, 3, 3});
+       SetVerticalAlignment(t.sheet, kMiddle);
+     }},
+    {"HorizontalAlignment",
+     [](UndoTest& t) {
+       Select(t.sheet, {1, 1, 2, 5});
+       SetHorizontalAlignment(t.sheet, kRight);
+     }},
+    {"FontFaceAndSize",
+     [](UndoTest& t) {
+       UndoGroup both(t.book);
+       Select(t.sheet, {2, 2, 2, 2});
+       SetFontFace(t.sheet, "Courier New");
+       SetFontSize(t.sheet, 14);
+     }},
+    {"BorderPreset", [](UndoTest& t) { BorderPreset(t.sheet, {0, 1, 2, 3}, 4, 2); }},
+    {"NoLinesPreset", [](UndoTest& t) { BorderPreset(t.sheet, {1, 1, 3, 4}, 9, 1); }},
+    // C3's top line is C2's bottom line.
+    {"BorderNextToFramedCell", [](UndoTest& t) { BorderPreset(t.sheet, {2, 3, 2, 3}, 4, 5); }},
+    // The line above C21 belongs to C20 alone until the preset creates C21.
+    {"BorderOnNewCellsBelowAFramedCell", [](UndoTest& t) { BorderPreset(t.sheet, {2, 21, 3, 22}, 4, 6); },
      [](UndoTest& t) { t.sheet.GetRow(20).GetCell(2).GetBorder(Edge::Bottom) = {0x445566, 3}; }, false},
     {"RowHeight", [](UndoTest& t) { SetRowHeight(t.sheet, 3, 0); }},
     {"ColumnWidth", [](UndoTest& t) { SetColumnWidth(t.sheet, 1, 250); }},
@@ -165,55 +201,29 @@ const StepCase kSteps[] = {
      }},
     {"MovePicture", [](UndoTest& t) { MovePicture(t.sheet, t.ThePicture(), 130, 25); }},
     {"ResizePicture", [](UndoTest& t) { ResizePicture(t.sheet, t.ThePicture(), -40, 60); }},
-    {"AddSheet",
+    {"AddSheet", [](UndoTest& t) { AppendSheet(t.book); }},
+    {"DeleteActiveSheet", [](UndoTest& t) { DeleteSheet(t.book, t.sheet); }},
+    {"DeleteOtherSheet", [](UndoTest& t) { DeleteSheet(t.book, t.second); }},
+    {"RenameSheet", [](UndoTest& t) { RenameSheet(t.second, "Umbenannt"); }},
+    {"SheetTabColour", [](UndoTest& t) { SetSheetTabColour(t.sheet, 0x0000ff); }},
+    {"FilterOn",
      [](UndoTest& t) {
-       UndoSheets undo(t.book);
-       t.book.ResetSheets();
-       t.book.SetActiveSheet(&t.book.AddSheet());
+       Select(t.sheet, {0, 1, 1, 5});
+       ToggleAutoFilter(t.sheet);
      }},
-    {"DeleteActiveSheet",
-     [](UndoTest& t) {
-       UndoSheets undo(t.book);
-       t.book.DeleteSheet(&t.sheet);
-     }},
-    {"RenameAndColourSheet",
-     [](UndoTest& t) {
-       UndoSheets undo(t.book);
-       t.second.SetName("Umbenannt");
-       t.second.SetTabColour(0x0000ff);
-     }},
-    {"FilterOn", [](UndoTest& t) {
-       UndoFilter undo(t.sheet);
-       FilterOn(t.sheet);
-     }},
-    {"FilterOff",
-     [](UndoTest& t) {
-       UndoFilter undo(t.sheet);
-       t.sheet.SetAutoFilter(nullptr);
-     },
+    {"FilterOff", [](UndoTest& t) { ToggleAutoFilter(t.sheet); },
      [](UndoTest& t) { FilterOn(t.sheet).Sort(0, kSortAscending); }},
-    {"Sort",
-     [](UndoTest& t) {
-       UndoFilter undo(t.sheet);
-       t.sheet.GetAutoFilter()->Sort(0, kSortDescending);
-     },
+    {"Sort", [](UndoTest& t) { SortFilterColumn(*t.sheet.GetAutoFilter(), 0, kSortDescending); },
      [](UndoTest& t) { FilterOn(t.sheet); }},
     {"ApplyFilter",
      [](UndoTest& t) {
-       UndoFilter undo(t.sheet);
        ColumnFilter settings;
        settings.showAll = false;
        settings.checked = {{"a", true}, {"b", false}, {"c", true}};
-       t.sheet.GetAutoFilter()->ApplyColumnFilter(settings, 0);
+       ApplyFilterSettings(*t.sheet.GetAutoFilter(), settings, 0);
      },
      [](UndoTest& t) { FilterOn(t.sheet).Sort(1, kSortAscending); }},
-    {"AppendRowAndType",
-     [](UndoTest& t) {
-       UndoFilter undoView(t.sheet);
-       UndoCells undoCells(t.sheet, {0, 6, 1, 6});
-       t.sheet.GetAutoFilter()->AppendRow();
-       SetCellContent(t.sheet.GetRow(6).GetCell(0), "d");
-     },
+    {"AppendRowAndType", [](UndoTest& t) { AppendFilterRow(*t.sheet.GetAutoFilter(), 0, "d"); },
      [](UndoTest& t) { FilterOn(t.sheet); }},
 };
 
@@ -255,7 +265,7 @@ TEST_F(UndoTest, NewStepDropsWhatCouldBeRedone) {
 }
 
 TEST_F(UndoTest, CellScopesInsideACoveringScopeMakeOneStep) {
-  PasteBlock(sheet, 0, 10, {{"1", "2"}, {"3", "=A10+B10+A11"}});
+  TypeBlock(sheet, 0, 10, {{"1", "2"}, {"3", "=A10+B10+A11"}});
   EXPECT_EQ(History().GetStepCount(), 1u);
   EXPECT_EQ(Text(1, 11), "6");
   History().Undo();
@@ -281,10 +291,7 @@ TEST_F(UndoTest, GroupJoinsCommandsAndDragSizesKeepTheFirstRecord) {
 
 TEST_F(UndoTest, DeletedSheetComesBackAsTheSameSheetWithItsCells) {
   Sheet* deleted = &second;
-  {
-    UndoSheets undo(book);
-    book.DeleteSheet(deleted);
-  }
+  ASSERT_TRUE(DeleteSheet(book, *deleted));
   ASSERT_EQ(book.GetSheetCount(), 1);
   History().Undo();
   ASSERT_EQ(book.GetSheetCount(), 2);

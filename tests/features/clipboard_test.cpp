@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/clipboard.h"
 #include "platform/testing/simulate.h"
+#include "tests/platform/scripted_dialogs.h"
 
 namespace tablyx {
 namespace {
@@ -157,7 +158,10 @@ TEST_F(CopyPaste, DeletedSheetOrNewWorkbookLeavesNoCopySource) {
   CellAt(0, 1).SetContent("neu");
   Select(0, 1, 0, 1);
   Press("Ctrl+C");
+  testing_support::ScriptedDialogs dialogs;
+  dialogs.yesNoCancel.push_back(platform::Answer::No);  // the paste is unsaved work: drop it
   main.NewWorkbook();
+  EXPECT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(main.GetCopySource(), nullptr);
 }
 

@@ -16,6 +16,7 @@
 #include "model/filter_popup_model.h"
 #include "platform/application.h"
 #include "platform/testing/simulate.h"
+#include "tests/platform/scripted_dialogs.h"
 #include "tests/model/filter_test_sheet.h"
 
 namespace tablyx {
@@ -163,7 +164,10 @@ TEST_F(FilterViewTest, ButtonFollowsTheActiveSheetAndANewWorkbook) {
   ClickFunnel();
   EXPECT_NE(second.GetAutoFilter(), nullptr);
   EXPECT_NE(first.GetAutoFilter(), nullptr);
+  testing_support::ScriptedDialogs dialogs;
+  dialogs.yesNoCancel.push_back(platform::Answer::No);  // the filters are unsaved work: drop them
   main.NewWorkbook();
+  EXPECT_EQ(dialogs.asked.size(), 1u);
   EXPECT_FALSE(controls().ShowsFilterOn());
   EXPECT_EQ(filter(), nullptr);
 }

@@ -40,7 +40,8 @@ class ColourAnswer : public platform::Dialogs {
   }
   platform::Answer YesNoCancel(platform::Window&, const std::string&,
                                const std::string&) override {
-    return platform::Answer::Cancel;
+    ++questions;
+    return unsavedWork;
   }
   void Message(platform::Window&, const std::string&, const std::string&) override {}
   std::optional<platform::Colour> ChooseColour(platform::Window&, platform::Colour initial) override {
@@ -49,6 +50,8 @@ class ColourAnswer : public platform::Dialogs {
   }
   std::optional<platform::Colour> answer;
   std::vector<platform::Colour> shownInitial;
+  platform::Answer unsavedWork = platform::Answer::Cancel;
+  int questions = 0;
 };
 
 const FontSpec* TabFont() { return GetFont("Arial", 10, 0); }
@@ -291,7 +294,9 @@ TEST_F(TabBarTest, RenamingEndsWhenTheWorkbookIsReplaced) {
   ClickAdd();
   sim::DoubleClick(Canvas(), TabMiddle(1), 10);
   sim::TypeText(Window(), "Neu");
+  dialogs.unsavedWork = platform::Answer::No;  // the added sheet is unsaved work: drop it
   main.NewWorkbook();
+  EXPECT_EQ(dialogs.questions, 1);
   EXPECT_EQ(Bar().GetRenamingSheet(), nullptr);
   sim::PressKeys(Window(), "Return");
   EXPECT_EQ(Book().GetSheet(0).GetName(), "Tabellenblatt");
