@@ -54,7 +54,7 @@ void TypeText(Window& window, std::string_view utf8) {
   // would deliver it; the toolkit's test keys know only ASCII.
   for (char32_t c : ToQString(utf8).toUcs4()) {
     const QString text = QString::fromUcs4(&c, 1);
-    const int key = c < 0x80 ? QChar(c).toUpper().unicode() : Qt::Key_unknown;
+    const int key = c < 0x80 ? int{QChar(c).toUpper().unicode()} : int{Qt::Key_unknown};
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(Target(window), &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);

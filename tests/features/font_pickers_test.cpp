@@ -226,8 +226,9 @@ TEST_F(ToolbarTest, FontListOpensOnTheLargerSideAndAppliesTheChosenFace) {
 
   const int offset = names.GetList().GetOffset();
   const int position = fonts.PositionOf("Arial");
-  if (position > 0 && fonts.Count() * 30 - (position - 1) * 30 >= at.height)
+  if (position > 0 && fonts.Count() * 30 - (position - 1) * 30 >= at.height) {
     EXPECT_EQ(offset, -(position - 1) * 30);  // the list starts with the active cell's face
+  }
   const std::optional<int> index = names.GetList().IndexAt(10);
   ASSERT_TRUE(index.has_value());
   const std::string chosen = fonts.Names()[*index];
