@@ -14,13 +14,13 @@ namespace {
 // does, so a 10-point font is 13 pixels high on every screen and in every test.
 int PixelSize(int points) { return (points * 96 + 36) / 72; }
 
-QFont MakeFont(const FontSpec& spec) {
-  QFont font(ToQString(spec.face));
-  font.setPixelSize(std::max(1, PixelSize(spec.size)));
-  font.setBold((spec.flags & kBold) != 0);
-  font.setItalic((spec.flags & kItalic) != 0);
-  font.setUnderline((spec.flags & kUnderline) != 0);
-  font.setStrikeOut((spec.flags & kStrikeThrough) != 0);
+QFont MakeFont(const FontSpec& record) {
+  QFont font(ToQString(record.face));
+  font.setPixelSize(std::max(1, PixelSize(record.size)));
+  font.setBold((record.flags & kBold) != 0);
+  font.setItalic((record.flags & kItalic) != 0);
+  font.setUnderline((record.flags & kUnderline) != 0);
+  font.setStrikeOut((record.flags & kStrikeThrough) != 0);
   // Exact pixels: the grid's text must look the same on every machine and in tests.
   font.setStyleStrategy(QFont::NoAntialias);
   font.setHintingPreference(QFont::PreferFullHinting);
@@ -29,10 +29,10 @@ QFont MakeFont(const FontSpec& spec) {
 
 }  // namespace
 
-const LoadedFontData& LoadedFontOf(const FontSpec* spec) {
-  if (spec == nullptr) spec = DefaultFont();
-  if (spec->loaded == nullptr) spec->loaded = new LoadedFontData(MakeFont(*spec));
-  return *static_cast<const LoadedFontData*>(spec->loaded);
+const LoadedFontData& LoadedFontOf(const FontSpec* record) {
+  if (record == nullptr) record = DefaultFont();
+  if (record->loaded == nullptr) record->loaded = new LoadedFontData(MakeFont(*record));
+  return *static_cast<const LoadedFontData*>(record->loaded);
 }
 
 std::vector<std::string> InstalledFontFamilies() {

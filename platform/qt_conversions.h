@@ -45,7 +45,7 @@ struct LoadedFontData {
   QFontMetrics metrics;
 };
 
-const LoadedFontData& LoadedFontOf(const FontSpec* spec);
-inline const QFont& LoadedFont(const FontSpec* spec) { return LoadedFontOf(spec).font; }
+const LoadedFontData& LoadedFontOf(const FontSpec* record);
+inline const QFont& LoadedFont(const FontSpec* record) { return LoadedFontOf(record).font; }
 
 }  // namespace tablyx::platform
