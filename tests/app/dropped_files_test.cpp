@@ -3,44 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
-#include "platform/dialogs.h"
 #include "platform/testing/simulate.h"
 #include "tests/io/temp_dir.h"
+#include "tests/platform/scripted_dialogs.h"
 
 namespace tablyx {
 namespace {
 
-class RecordingDialogs : public platform::Dialogs {
- public:
-  std::optional<platform::ChosenFile> OpenFile(platform::Window&, const std::string&,
-                                               const std::string&,
-                                               const std::vector<platform::FileFilter>&) override {
-    return std::nullopt;
-  }
-  std::optional<platform::ChosenFile> SaveFile(platform::Window&, const std::string&,
-                                               const std::string&,
-                                               const std::vector<platform::FileFilter>&) override {
-    return std::nullopt;
-  }
-  platform::Answer YesNo(platform::Window&, const std::string&, const std::string&) override {
-    return platform::Answer::No;
-  }
-  platform::Answer YesNoCancel(platform::Window&, const std::string&,
-                               const std::string&) override {
-    return platform::Answer::Cancel;
-  }
-  void Message(platform::Window&, const std::string& title, const std::string& text) override {
-    messages.push_back(title + ": " + text);
-  }
-  std::optional<platform::Colour> ChooseColour(platform::Window&, platform::Colour) override {
-    return std::nullopt;
-  }
-  std::vector<std::string> messages;
-};
-
 TEST(DroppedFilesTest, ImagesBecomePicturesAndTheRestIsNamed) {
-  RecordingDialogs dialogs;
-  platform::SetDialogs(&dialogs);
+  testing_support::ScriptedDialogs dialogs;
   {
     MainWindow main(false);
     TempDir dir;
@@ -53,7 +24,6 @@ TEST(DroppedFilesTest, ImagesBecomePicturesAndTheRestIsNamed) {
     EXPECT_EQ(dialogs.messages[0].rfind("Tablyx: ", 0), 0u);
     EXPECT_NE(dialogs.messages[0].find("notiz.txt"), std::string::npos);
   }
-  platform::SetDialogs(nullptr);
 }
 
 }  // namespace

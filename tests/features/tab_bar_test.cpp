@@ -11,9 +11,9 @@
 #include "model/cell.h"
 #include "model/range.h"
 #include "platform/application.h"
-#include "platform/dialogs.h"
 #include "platform/testing/simulate.h"
 #include "platform/window.h"
+#include "tests/platform/scripted_dialogs.h"
 
 namespace tablyx {
 namespace {
@@ -22,48 +22,12 @@ namespace sim = platform::simulate;
 using platform::Application;
 using platform::MouseButton;
 
-// Answers the colour dialog as a test tells it and remembers what it was shown.
-class ColourAnswer : public platform::Dialogs {
- public:
-  std::optional<platform::ChosenFile> OpenFile(platform::Window&, const std::string&,
-                                               const std::string&,
-                                               const std::vector<platform::FileFilter>&) override {
-    return std::nullopt;
-  }
-  std::optional<platform::ChosenFile> SaveFile(platform::Window&, const std::string&,
-                                               const std::string&,
-                                               const std::vector<platform::FileFilter>&) override {
-    return std::nullopt;
-  }
-  platform::Answer YesNo(platform::Window&, const std::string&, const std::string&) override {
-    return platform::Answer::No;
-  }
-  platform::Answer YesNoCancel(platform::Window&, const std::string&,
-                               const std::string&) override {
-    ++questions;
-    return unsavedWork;
-  }
-  void Message(platform::Window&, const std::string&, const std::string&) override {}
-  std::optional<platform::Colour> ChooseColour(platform::Window&, platform::Colour initial) override {
-    shownInitial.push_back(initial);
-    return answer;
-  }
-  std::optional<platform::Colour> answer;
-  std::vector<platform::Colour> shownInitial;
-  platform::Answer unsavedWork = platform::Answer::Cancel;
-  int questions = 0;
-};
-
 const FontSpec* TabFont() { return GetFont("Arial", 10, 0); }
 int TabWidthOf(std::string_view name) { return platform::Image::TextWidth(name, TabFont()) + 6; }
 
 class TabBarTest : public testing::Test {
  protected:
-  TabBarTest() : main(false) {
-    platform::SetDialogs(&dialogs);
-    Window().Resize(800, 400);
-  }
-  ~TabBarTest() override { platform::SetDialogs(nullptr); }
+  TabBarTest() : main(false) { Window().Resize(800, 400); }
 
   platform::Window& Window() { return main.GetWindowId(); }
   Workbook& Book() { return main.GetWorkbook(); }
@@ -101,7 +65,7 @@ class TabBarTest : public testing::Test {
     Application::ProcessEvents();
   }
 
-  ColourAnswer dialogs;
+  testing_support::ScriptedDialogs dialogs;
   MainWindow main;
 };
 
@@ -294,9 +258,9 @@ TEST_F(TabBarTest, RenamingEndsWhenTheWorkbookIsReplaced) {
   ClickAdd();
   sim::DoubleClick(Canvas(), TabMiddle(1), 10);
   sim::TypeText(Window(), "Neu");
-  dialogs.unsavedWork = platform::Answer::No;  // the added sheet is unsaved work: drop it
+  dialogs.yesNoCancel.push_back(platform::Answer::No);  // the added sheet is unsaved work: drop it
   main.NewWorkbook();
-  EXPECT_EQ(dialogs.questions, 1);
+  EXPECT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(Bar().GetRenamingSheet(), nullptr);
   sim::PressKeys(Window(), "Return");
   EXPECT_EQ(Book().GetSheet(0).GetName(), "Tabellenblatt");
@@ -347,13 +311,13 @@ TEST_F(TabBarTest, ContextMenuRowsAndEdges) {
 TEST_F(TabBarTest, ColourIsChosenFromTheDialogAndCancelKeepsIt) {
   Activate();
   SetSheetTabColour(SheetNo(0), 0x00ff00);
-  dialogs.answer = std::nullopt;
+  dialogs.colours.push_back(std::nullopt);
   ChooseInMenu(0, 30);
-  EXPECT_EQ(dialogs.shownInitial, std::vector<platform::Colour>{0x00ff00});
+  EXPECT_EQ(dialogs.shownColours, std::vector<platform::Colour>{0x00ff00});
   EXPECT_EQ(SheetNo(0).GetTabColour(), 0x00ff00u);
   EXPECT_FALSE(Bar().GetMenu()->IsOpen());
 
-  dialogs.answer = 0x123456;
+  dialogs.colours.push_back(0x123456);
   ChooseInMenu(0, 30);
   EXPECT_EQ(SheetNo(0).GetTabColour(), 0x123456u);
   EXPECT_EQ(Pixels().PixelAt(2, 17), 0x123456u);

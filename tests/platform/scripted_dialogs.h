@@ -37,11 +37,16 @@ class ScriptedDialogs : public platform::Dialogs {
   void Message(platform::Window&, const std::string& title, const std::string& text) override {
     messages.push_back(title + ": " + text);
   }
-  std::optional<platform::Colour> ChooseColour(platform::Window&, platform::Colour) override { return std::nullopt; }
+  std::optional<platform::Colour> ChooseColour(platform::Window&, platform::Colour initial) override {
+    shownColours.push_back(initial);
+    return Next(colours, std::optional<platform::Colour>());
+  }
 
   std::deque<std::optional<ChosenFile>> files;
   std::deque<Answer> yesNo, yesNoCancel;
+  std::deque<std::optional<platform::Colour>> colours;
   std::vector<std::string> fileDialogs, asked, messages;
+  std::vector<platform::Colour> shownColours;
 
  private:
   template <typename T>
