@@ -147,17 +147,24 @@ ValuePtr Zaehlenwenn(FunctionNode& call) {
   ExprNode& range = call.GetArgument(0);
   ValuePtr criterion = ArgumentValue(call, 1);
   std::string_view text = criterion->GetText();
-  int64_t count = 0, existing = 0;
-  range.Reset();
-  while (range.HasNext()) {
-    Cell* cell = range.NextValueCell();
-    if (!cell) break;
-    ++existing;
-    if (cell->GetValue()->GetText() == text) ++count;
+  // A cursor of its own, not the node's walk: a read during the count may
+  // evaluate this same formula again (for an earlier moment of a batch).
+  int64_t count = 0;
+  if (IsRangeNode(range)) {
+    auto& node = static_cast<RangeNode&>(range);
+    Block block = node.GetWalkedBlock();
+    ExistingCells cells(block);
+    int64_t existing = 0;
+    while (Cell* cell = cells.Next(node.GetSheet(), block)) {
+      ++existing;
+      if (cell->GetValue()->GetText() == text) ++count;
+    }
+    // The cells the walk skips do not exist and hold the empty value.
+    if (text == EmptyValue()->GetText()) count += block.GetCellCount() - existing;
+  } else {
+    ValuePtr value = range.Evaluate();
+    if ((value ? value : EmptyValue())->GetText() == text) ++count;
   }
-  // The cells a range's walk skips do not exist and hold the empty value.
-  if (IsRangeNode(range) && text == EmptyValue()->GetText())
-    count += static_cast<RangeNode&>(range).GetWalkedBlock().GetCellCount() - existing;
   return MakeNumber(static_cast<double>(count));
 }
 

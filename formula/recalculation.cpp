@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formula/dependencies.h"
+#include "formula/entry_timeline.h"
 #include "formula/expr_node.h"
 #include "formula/parser.h"
 #include "formula/value.h"
@@ -183,9 +184,29 @@ void Redraw(Cell& cell) {
   if (ModelObserver* window = cell.GetSheet()->GetWindow()) window->CellChanged(cell);
 }
 
+// The innermost cell whose formula is being evaluated: the reader of any
+// value read now.
+Cell* evaluatingNow = nullptr;
+
+class EvaluationScope {
+ public:
+  explicit EvaluationScope(Cell& cell) : outer_(evaluatingNow) { evaluatingNow = &cell; }
+  ~EvaluationScope() { evaluatingNow = outer_; }
+  EvaluationScope(const EvaluationScope&) = delete;
+  EvaluationScope& operator=(const EvaluationScope&) = delete;
+
+ private:
+  Cell* outer_;
+};
+
 void Evaluate(Cell& cell) {
   cell.state &= ~Cell::kPending;
-  cell.SetValue(cell.GetFormula()->Evaluate());
+  ValuePtr value;
+  {
+    EvaluationScope scope(cell);
+    value = cell.GetFormula()->Evaluate();
+  }
+  cell.SetValue(std::move(value));
 }
 
 // Brings the dependants of root up to date: each once, after what it reads.
@@ -219,12 +240,14 @@ namespace {
 // Drops what the cell held before new content: its formula, its place among
 // the dependants of what the formula read, and a refusal.
 EditBatch* ClearContent(Cell& cell, Sheet& sheet, bool empty) {
+  EditBatch* batch = sheet.GetBatch();
+  if (batch && cell.GetStoredValue()) batch->KeepPrevious(cell);
   if (cell.HasFormula()) Unregister(cell);
   if (cell.state & Cell::kRefused) sheet.AdjustRefusedCount(-1);
   cell.ClearFormula();
   cell.state &= ~(Cell::kPending | Cell::kRefused | Cell::kRegistered);
   cell.SetEmpty(empty);
-  return sheet.GetBatch();
+  return batch;
 }
 
 // Stores a formula, none when its text did not parse, and evaluates it unless
@@ -251,10 +274,10 @@ void StoreFormula(Cell& cell, std::unique_ptr<ExprNode> tree, std::string_view t
 }
 
 void ContentChanged(Cell& cell, EditBatch* batch) {
-  if (!batch) Propagate(cell);
-  // A batch needs to hear only of what must be computed or pushed on; a load
-  // of plain values costs it nothing.
-  else if ((cell.state & Cell::kPending) || HasReaders(cell)) batch->Record(cell);
+  if (!batch) return Propagate(cell);
+  batch->NoteEntry(cell);
+  // Only what must be computed or pushed on is worked on at the end.
+  if ((cell.state & Cell::kPending) || HasReaders(cell)) batch->Record(cell);
 }
 
 }  // namespace
@@ -377,6 +400,42 @@ void EvaluateDeferred(Cell& cell) {
   }
 }
 
+namespace {
+
+// While a batch finishes: when each change would have been entered.
+EntryTimeline* finishingTimeline = nullptr;
+
+}  // namespace
+
+const ValuePtr* ReadInBatch(Cell& cell) {
+  if (readingAsEntered) {
+    if (const ValuePtr* earlier = finishingTimeline->ReadEarlier(cell)) return earlier;
+    if (cell.state & Cell::kPending) {
+      readingAsEntered = false;
+      EvaluateDeferred(cell);
+      readingAsEntered = true;
+    }
+    return nullptr;
+  }
+  if (!(cell.state & Cell::kPending)) return nullptr;
+  if (finishingTimeline && evaluatingNow)
+    if (const ValuePtr* earlier = finishingTimeline->ReadComingRound(cell, *evaluatingNow)) return earlier;
+  EvaluateDeferred(cell);
+  return nullptr;
+}
+
+namespace {
+
+class TimelineScope {
+ public:
+  explicit TimelineScope(EntryTimeline& timeline) { finishingTimeline = &timeline; }
+  ~TimelineScope() { finishingTimeline = nullptr; }
+  TimelineScope(const TimelineScope&) = delete;
+  TimelineScope& operator=(const TimelineScope&) = delete;
+};
+
+}  // namespace
+
 EditBatch::EditBatch(Sheet& sheet) : sheet_(&sheet), uncaught_(std::uncaught_exceptions()) {
   if (sheet.GetBatch()) finished_ = true;  // an outer batch on the sheet takes the changes
   else sheet.SetBatch(this);
@@ -390,6 +449,8 @@ EditBatch::~EditBatch() {
     sheet_->SetBatch(nullptr);
   }
 }
+
+void EditBatch::KeepPrevious(Cell& cell) { previous_.emplace_back(&cell, cell.GetStoredValue()); }
 
 ValuePtr EditBatch::ValueOf(std::string_view text) {
   constexpr size_t kSlots = 4096;
@@ -454,10 +515,18 @@ void EditBatch::Finish() {
   std::vector<Cell*> order = DependencyOrder(roots);
   for (Cell* cell : order)
     if (cell->HasFormula() && !(cell->state & Cell::kRefused)) cell->state |= Cell::kPending;
-  for (Cell* cell : order) {
-    if (cell->state & Cell::kPending) Evaluate(*cell);
-    Redraw(*cell);
+  {
+    EntryTimeline timeline(entries_, order, previous_);
+    TimelineScope scope(timeline);
+    for (Cell* cell : order) {
+      if (cell->state & Cell::kPending) Evaluate(*cell);
+      Redraw(*cell);
+    }
   }
+  previous_.clear();
+  previous_.shrink_to_fit();
+  entries_.clear();
+  entries_.shrink_to_fit();
 }
 
 bool EditBatch::HasCycle(const std::vector<Cell*>& starts) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "formula/language.h"
@@ -29,6 +30,14 @@ bool DependsOn(Cell& cell, Cell& other);
 // when something reads it before the batch ends.
 void EvaluateDeferred(Cell& cell);
 
+// Set while a finishing batch computes what a cell showed at an earlier moment
+// of one-at-a-time entry: then every read of a value goes through ReadInBatch.
+inline bool readingAsEntered = false;
+// What reading the cell gives while a batch is open or finishing: nullptr for
+// the value the cell holds (brought up to date first), else the value that
+// one-at-a-time entry would have shown the reader.
+const ValuePtr* ReadInBatch(Cell& cell);
+
 // Many changes to one sheet at once (a load, a paste): while it is open,
 // SetContent stores contents but defers evaluation; at the end every affected
 // formula is computed once, in dependency order, for the final contents.
@@ -46,6 +55,11 @@ class EditBatch {
 
   // Used by SetContentIn and Cell::GetValue.
   void Record(Cell& cell) { changed_.push_back(&cell); }
+  void NoteEntry(Cell& cell) { entries_.push_back(&cell); }
+  // Keeps the value the cell shows before new content replaces it. A cell
+  // changed twice keeps its first; one first changed from empty keeps its
+  // second, which only an earlier moment of the same batch could tell apart.
+  void KeepPrevious(Cell& cell);
   // The value of typed text; equal texts of one batch share one value, which
   // keeps a load of repeated words small.
   ValuePtr ValueOf(std::string_view text);
@@ -54,8 +68,10 @@ class EditBatch {
   static bool HasCycle(const std::vector<Cell*>& starts);
 
   Sheet* sheet_;
-  std::vector<Cell*> changed_;
+  std::vector<Cell*> changed_;  // what the end must compute or push on
+  std::vector<Cell*> entries_;  // every change, in order
   std::vector<ValuePtr> recentValues_;
+  std::vector<std::pair<Cell*, ValuePtr>> previous_;
   bool finished_ = false;
   int uncaught_;  // exceptions in flight when the batch began
 };

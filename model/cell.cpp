@@ -27,7 +27,9 @@ std::string_view Cell::GetDisplayText() const {
 }
 
 const ValuePtr& Cell::GetValue() const {
-  if (state & kPending) EvaluateDeferred(const_cast<Cell&>(*this));
+  if ((state & kPending) || readingAsEntered) [[unlikely]] {
+    if (const ValuePtr* earlier = ReadInBatch(const_cast<Cell&>(*this))) return *earlier;
+  }
   return value_ ? value_ : EmptyValue();
 }
 

@@ -83,7 +83,6 @@ class Cell {
   std::unique_ptr<ExprNode> TakeFormula();
   // Per-cell scratch for graph walks of the formula engine.
   static constexpr uint8_t kPending = 1;     // evaluation deferred by an open batch
-  static constexpr uint8_t kEvaluating = 2;  // being evaluated right now
   static constexpr uint8_t kRefused = 4;     // its formula would close a cycle
   static constexpr uint8_t kRegistered = 8;  // it is among the dependants of what it reads
   static constexpr uint8_t kOnStack = 16;    // scratch for cycle searches

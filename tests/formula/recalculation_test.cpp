@@ -404,6 +404,115 @@ TEST(RecalcProperty, BatchesRefuseTheCyclesThatTypingRefuses) {
   EXPECT_GT(refused, 10);  // the rounds do close cycles
 }
 
+TEST_F(Recalc, ReadsByNameThatComeRoundShowWhatTypingShows) {
+  // Typed in either order, and loaded in that order, A1 reads B1 as it was
+  // when A1 was last evaluated; B1 always agrees with the A1 it reads.
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::vector<std::string> shown;  // A1, B1, C1
+  };
+  const Case cases[] = {
+      {{{"A1", "=INDIREKT(\"B1\")+1"}, {"B1", "=A1+1"}}, {"1", "2", ""}},
+      {{{"B1", "=A1+1"}, {"A1", "=INDIREKT(\"B1\")+1"}}, {"2", "3", ""}},
+      // A1 is evaluated again when C1 arrives, and then sees B1.
+      {{{"A1", "=INDIREKT(\"B1\")+C1"}, {"B1", "=A1+1"}, {"C1", "5"}}, {"6", "7", "5"}},
+      // A plain value entered after A1's last evaluation was not there yet.
+      {{{"B1", "=A1+C1"}, {"A1", "=INDIREKT(\"B1\")+1"}, {"C1", "10"}}, {"1", "11", "10"}},
+      // Nor was a formula entered later, even one that B1 reads.
+      {{{"B1", "=A1+C1"}, {"A1", "=INDIREKT(\"B1\")+1"}, {"C1", "=7"}}, {"1", "8", "7"}},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    Sheet typed, batched;
+    {
+      EditBatch batch(batched);
+      for (auto& [address, text] : cases[i].entries) {
+        Cell& cell = batched.GetRow(address[1] - '0').GetCell(address[0] - 'A');
+        cell.SetContent(text);
+        typed.GetRow(address[1] - '0').GetCell(address[0] - 'A').SetContent(text);
+      }
+    }
+    for (int column = 0; column < 3; ++column) {
+      EXPECT_EQ(typed.GetRow(1).GetCell(column).GetDisplayText(), cases[i].shown[column]) << "case " << i;
+      EXPECT_EQ(batched.GetRow(1).GetCell(column).GetDisplayText(), cases[i].shown[column]) << "case " << i;
+    }
+  }
+
+  // In a paste, a cell not yet pasted still shows what it held.
+  Set("B1", "40");
+  {
+    EditBatch batch(sheet);
+    Set("A1", "=INDIREKT(\"B1\")+1");
+    Set("B1", "=A1+1");
+  }
+  EXPECT_EQ(Shown("A1"), "41");
+  EXPECT_EQ(Shown("B1"), "42");
+}
+
+// The cells in the order of entry, for a failure's message.
+std::string EntriesText(const std::vector<int>& entry, const std::vector<std::string>& texts) {
+  std::string out;
+  for (int i : entry) out += "\n  A" + std::to_string(i + 1) + " " + texts[i];
+  return out;
+}
+
+TEST(RecalcProperty, ReadsByNameThatComeRoundMatchTyping) {
+  // A random acyclic graph of references, and reads by name from a cell to
+  // cells that read it back through references: a cycle the formulas do not
+  // show. Every cell is entered once, in random order, as a load does.
+  std::mt19937 random(31337);
+  int comingRound = 0;
+  for (int round = 0; round < 300; ++round) {
+    const int n = 3 + static_cast<int>(random() % 8);
+    std::vector<int> rank(n);
+    for (int i = 0; i < n; ++i) rank[i] = i;
+    std::shuffle(rank.begin(), rank.end(), random);
+    std::vector<std::vector<int>> reads(n);
+    for (int i = 0; i < n; ++i) {
+      if (random() % 4 == 0) continue;  // a plain value
+      for (int k = static_cast<int>(random() % 3); k > 0; --k) {
+        int j = static_cast<int>(random() % n);
+        if (rank[j] > rank[i]) reads[i].push_back(j);
+      }
+    }
+    // reaches[j][i]: j reads i, directly or not.
+    std::vector<std::vector<bool>> reaches(n, std::vector<bool>(n));
+    std::function<void(int, int)> mark = [&](int from, int at) {
+      for (int j : reads[at])
+        if (!reaches[from][j]) {
+          reaches[from][j] = true;
+          mark(from, j);
+        }
+    };
+    for (int i = 0; i < n; ++i) mark(i, i);
+    std::vector<std::string> texts(n);
+    for (int i = 0; i < n; ++i) {
+      bool formula = !reads[i].empty() || random() % 2;
+      std::string text = formula ? "=" + std::to_string(random() % 5) : std::to_string(random() % 5);
+      for (int j : reads[i]) text += "+A" + std::to_string(j + 1);
+      if (formula)
+        for (int j = 0; j < n; ++j)
+          if (reaches[j][i] && random() % 2) {
+            text += "+INDIREKT(\"A" + std::to_string(j + 1) + "\")";
+            ++comingRound;
+          }
+      texts[i] = text;
+    }
+    std::vector<int> entry(n);
+    for (int i = 0; i < n; ++i) entry[i] = i;
+    std::shuffle(entry.begin(), entry.end(), random);
+    Sheet typed, batched;
+    {
+      EditBatch batch(batched);
+      for (int i : entry) batched.GetRow(i + 1).GetCell(0).SetContent(texts[i]);
+    }
+    for (int i : entry) typed.GetRow(i + 1).GetCell(0).SetContent(texts[i]);
+    for (int i = 0; i < n; ++i)
+      EXPECT_EQ(batched.FindCell(0, i + 1)->GetDisplayText(), typed.FindCell(0, i + 1)->GetDisplayText())
+          << "round " << round << " A" << i + 1 << " " << texts[i] << EntriesText(entry, texts);
+  }
+  EXPECT_GT(comingRound, 100);
+}
+
 TEST_F(Recalc, BatchesComputeEveryFormulaOnceForTheFinalContents) {
   const int kRows = 1000;
   {

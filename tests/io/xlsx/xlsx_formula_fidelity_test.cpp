@@ -86,6 +86,33 @@ TEST(XlsxFormulaFidelity, SharedFollowersOfAnUnreadableFormulaKeepTheirOwnText) 
   EXPECT_EQ(ShownAt(sheet, 2, 3), kSyntaxError);
 }
 
+TEST(XlsxFormulaFidelity, ACycleThroughAReadByNameLoadsAsTypingShowsIt) {
+  // Cells load in file order, and each formula that reads a cell by name sees
+  // what that cell showed when the formula was typed; the cells that read it
+  // back follow it.
+  struct Case {
+    std::string data;
+    std::string shown;  // A1 and the second cell
+    int32_t secondColumn, secondRow;
+  };
+  const Case cases[] = {
+      // A1 reads B1 before B1 is there.
+      {"<row r=\"1\"><c r=\"A1\"><f>INDIRECT(\"B1\")+1</f><v>9</v></c>"
+       "<c r=\"B1\"><f>A1+1</f><v>9</v></c></row>",
+       "1 2", 1, 1},
+      // A2 reads A1 as A1 was before A2 arrived; A1 then follows A2.
+      {"<row r=\"1\"><c r=\"A1\"><f>A2+1</f><v>9</v></c></row>"
+       "<row r=\"2\"><c r=\"A2\"><f>INDIRECT(\"A1\")+1</f><v>9</v></c></row>",
+       "3 2", 0, 2},
+  };
+  for (const Case& c : cases) {
+    auto workbook = LoadOneSheet(c.data);
+    ASSERT_TRUE(workbook);
+    const Sheet& sheet = workbook->GetSheet(0);
+    EXPECT_EQ(ShownAt(sheet, 0, 1) + " " + ShownAt(sheet, c.secondColumn, c.secondRow), c.shown) << c.data;
+  }
+}
+
 TEST(XlsxFormulaFidelity, TypedFormulasTravelAsTheyRead) {
   Workbook workbook("Unbenannt");
   Sheet& sheet = workbook.GetActiveSheet();

@@ -1,0 +1,189 @@
+#include "formula/entry_timeline.h"
+
+#include <algorithm>
+
+#include "formula/dependencies.h"
+#include "formula/expr_node.h"
+#include "formula/recalculation.h"
+#include "model/cell.h"
+
+namespace tablyx {
+namespace {
+
+// Earlier values nest through the native stack; a deeper read, or one past
+// the work limit, takes the value the cell holds now.
+constexpr int kMaxDepth = 64;
+constexpr size_t kMaxWork = 5'000'000;
+
+const ValuePtr* Shown(const ValuePtr& value) { return value ? &value : &EmptyValue(); }
+
+// Sets a value, and puts the old one back on leaving, also when an
+// evaluation throws.
+template <class T>
+class Setting {
+ public:
+  Setting(T& place, T value) : place_(place), old_(place) { place_ = value; }
+  ~Setting() { place_ = old_; }
+  Setting(const Setting&) = delete;
+  Setting& operator=(const Setting&) = delete;
+
+ private:
+  T& place_;
+  T old_;
+};
+
+// Walks the cells a formula reads, and on through their formulas where
+// follow allows, each cell once. visit(cell) returns true to stop.
+template <class Follow, class Visit>
+void WalkUpstream(ExprNode& tree, Follow&& follow, Visit&& visit) {
+  std::unordered_set<const Cell*> visited;
+  std::vector<ExprNode*> stack{&tree};
+  tree.Reset();
+  while (!stack.empty()) {
+    ExprNode* top = stack.back();
+    if (!top->HasNext()) {
+      stack.pop_back();
+      continue;
+    }
+    Cell* cell = top->Next();
+    if (!cell || cell->IsDetached() || !visited.insert(cell).second) continue;
+    if (visit(*cell)) return;
+    ExprNode* formula = cell->GetFormula();
+    if (formula && follow(*cell)) {
+      formula->Reset();
+      stack.push_back(formula);
+    }
+  }
+}
+
+}  // namespace
+
+EntryTimeline::EntryTimeline(const std::vector<Cell*>& entries, const std::vector<Cell*>& order,
+                             const std::vector<std::pair<Cell*, ValuePtr>>& previous)
+    : entries_(entries), order_(order), previousList_(previous) {}
+
+// Built when a read first comes round: most batches never have one.
+void EntryTimeline::Prepare() {
+  if (prepared_) return;
+  prepared_ = true;
+  for (size_t i = 0; i < entries_.size(); ++i) entered_[entries_[i]] = static_cast<uint32_t>(i + 1);
+  // The value before a cell's first change of the batch is the one it showed.
+  for (const auto& [cell, value] : previousList_) previous_.emplace(cell, value);
+  // A change re-evaluates everything downstream, so a cell's last evaluation
+  // is the latest entry upstream of it. Cells without a formula that counts
+  // read nothing and go first; order lists the rest upstream side first.
+  auto passOn = [this](Cell& cell) {
+    uint32_t& own = lastMoment_[&cell];
+    if (auto it = entered_.find(&cell); it != entered_.end()) own = std::max(own, it->second);
+    uint32_t moment = own;
+    auto pass = [&](Cell* reader) {
+      uint32_t& later = lastMoment_[reader];
+      later = std::max(later, moment);
+    };
+    for (const auto& [dependant, count] : cell.GetDependants()) pass(dependant);
+    ForEachBlockReader(cell, pass);
+  };
+  for (const auto& [cell, moment] : entered_)
+    if (!cell->HasFormula() || (cell->state & Cell::kRefused)) passOn(const_cast<Cell&>(*cell));
+  for (Cell* cell : order_) passOn(*cell);
+}
+
+uint32_t EntryTimeline::LastMoment(const Cell& cell) {
+  auto it = lastMoment_.find(&cell);
+  return it == lastMoment_.end() ? 0 : it->second;
+}
+
+bool EntryTimeline::HadFormulaAt(const Cell& cell, uint32_t moment) const {
+  if (cell.state & Cell::kRefused) return false;  // refused formulas are not tracked
+  if (moment == kEnd) return true;
+  auto it = entered_.find(&cell);
+  return it == entered_.end() || it->second <= moment;
+}
+
+bool EntryTimeline::Reads(Cell& cell, const Cell& target, uint32_t moment) {
+  if (&cell == &target) return true;
+  if (!cell.GetFormula() || !HadFormulaAt(cell, moment)) return false;
+  bool found = false;
+  auto follow = [&](const Cell& c) { return HadFormulaAt(c, moment); };
+  WalkUpstream(*cell.GetFormula(), follow, [&](Cell& read) {
+    found = &read == &target;
+    return found || ++work_ > kMaxWork;
+  });
+  return found;
+}
+
+uint32_t EntryTimeline::LastEntryBefore(Cell& cell, uint32_t moment) {
+  if (auto it = lastEntries_.find({&cell, moment}); it != lastEntries_.end()) return it->second;
+  uint32_t last = 0;
+  auto consider = [&](const Cell& c) {
+    auto it = entered_.find(&c);
+    if (it != entered_.end() && it->second < moment) last = std::max(last, it->second);
+  };
+  consider(cell);
+  auto follow = [&](const Cell& c) { return HadFormulaAt(c, moment - 1); };
+  WalkUpstream(*cell.GetFormula(), follow, [&](Cell& read) {
+    consider(read);
+    return ++work_ > kMaxWork;
+  });
+  lastEntries_[{&cell, moment}] = last;
+  return last;
+}
+
+const ValuePtr* EntryTimeline::ValueBefore(Cell& cell, uint32_t moment) {
+  if (auto it = entered_.find(&cell); it != entered_.end() && it->second >= moment) {
+    auto previous = previous_.find(&cell);
+    return previous == previous_.end() ? &EmptyValue() : Shown(previous->second);
+  }
+  // Plain values entered before the moment, refused formulas and whatever the
+  // batch leaves alone show what they hold; so does a formula whose last
+  // evaluation came before the moment, once it is up to date.
+  if (!cell.HasFormula() || (cell.state & Cell::kRefused) || LastMoment(cell) < moment) return nullptr;
+  // Otherwise what it computed at its last evaluation before the moment, from
+  // what it read then. Evaluation keeps no state in the formula, so one under
+  // way may be evaluated again for another moment; the same moment again, a
+  // read too deep or past the work limit shows what the cell holds.
+  if (depth_ >= kMaxDepth || work_ > kMaxWork) return Shown(cell.GetStoredValue());
+  uint32_t evaluated = LastEntryBefore(cell, moment);
+  if (evaluated == 0) return Shown(cell.GetStoredValue());  // not touched by the batch before
+  Key key{&cell, evaluated};
+  if (auto it = seen_.find(key); it != seen_.end()) return Shown(it->second);
+  if (!underWay_.insert(key).second) return Shown(cell.GetStoredValue());
+  ++work_;
+  ValuePtr value;
+  {
+    Setting<Cell*> asker(asker_, &cell);
+    Setting<uint32_t> when(moment_, evaluated);
+    Setting<bool> reading(readingAsEntered, true);
+    Setting<int> depth(depth_, depth_ + 1);
+    try {
+      value = cell.GetFormula()->Evaluate();
+    } catch (...) {
+      underWay_.erase(key);
+      throw;
+    }
+    underWay_.erase(key);
+  }
+  return Shown(seen_.insert_or_assign(key, std::move(value)).first->second);
+}
+
+const ValuePtr* EntryTimeline::ReadComingRound(Cell& cell, Cell& reader) {
+  // Most reads by name do not come round: they cost only this search.
+  if (!Reads(cell, reader, kEnd)) return nullptr;
+  Prepare();
+  // When the reader was last evaluated, the cell came after it only if it
+  // read the reader back already then.
+  uint32_t moment = LastMoment(reader);
+  return ValueBefore(cell, Reads(cell, reader, moment) ? moment : moment + 1);
+}
+
+const ValuePtr* EntryTimeline::ReadEarlier(Cell& cell) {
+  // At its moment the asker reads what was evaluated up to then, and that
+  // includes the cell entered at that very moment; only the cells that read
+  // the asker come after it in that moment's recalculation. Two cells of one
+  // recalculation that read each other by name only are taken in this order
+  // too, where typing's order is that of the dependants lists.
+  bool after = cell.HasFormula() && LastMoment(cell) >= moment_ && Reads(cell, *asker_, moment_);
+  return ValueBefore(cell, after ? moment_ : moment_ + 1);
+}
+
+}  // namespace tablyx
