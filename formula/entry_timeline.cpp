@@ -58,17 +58,14 @@ void WalkUpstream(ExprNode& tree, Follow&& follow, Visit&& visit) {
 
 }  // namespace
 
-EntryTimeline::EntryTimeline(const std::vector<Cell*>& entries, const std::vector<Cell*>& order,
-                             const std::vector<std::pair<Cell*, ValuePtr>>& previous)
-    : entries_(entries), order_(order), previousList_(previous) {}
+EntryTimeline::EntryTimeline(const std::deque<Cell*>& entries, const std::vector<Cell*>& order)
+    : entries_(entries), order_(order) {}
 
 // Built when a read first comes round: most batches never have one.
 void EntryTimeline::Prepare() {
   if (prepared_) return;
   prepared_ = true;
   for (size_t i = 0; i < entries_.size(); ++i) entered_[entries_[i]] = static_cast<uint32_t>(i + 1);
-  // The value before a cell's first change of the batch is the one it showed.
-  for (const auto& [cell, value] : previousList_) previous_.emplace(cell, value);
   // A change re-evaluates everything downstream, so a cell's last evaluation
   // is the latest entry upstream of it. Cells without a formula that counts
   // read nothing and go first; order lists the rest upstream side first.
@@ -130,10 +127,7 @@ uint32_t EntryTimeline::LastEntryBefore(Cell& cell, uint32_t moment) {
 }
 
 const ValuePtr* EntryTimeline::ValueBefore(Cell& cell, uint32_t moment) {
-  if (auto it = entered_.find(&cell); it != entered_.end() && it->second >= moment) {
-    auto previous = previous_.find(&cell);
-    return previous == previous_.end() ? &EmptyValue() : Shown(previous->second);
-  }
+  if (auto it = entered_.find(&cell); it != entered_.end() && it->second >= moment) return &EmptyValue();
   // Plain values entered before the moment, refused formulas and whatever the
   // batch leaves alone show what they hold; so does a formula whose last
   // evaluation came before the moment, once it is up to date.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -20,10 +21,10 @@ class Cell;
 class EntryTimeline {
  public:
   // entries: every change in order, a cell's last one its moment of entry;
-  // order: every cell the batch recomputes, each after what it reads;
-  // previous: the values cells held before their first change in the batch.
-  EntryTimeline(const std::vector<Cell*>& entries, const std::vector<Cell*>& order,
-                const std::vector<std::pair<Cell*, ValuePtr>>& previous);
+  // order: every cell the batch recomputes, each after what it reads. Before
+  // its entry a cell shows nothing: what a load's new cells show. Keeping what
+  // a paste overwrites would slow every paste for a case seldom met.
+  EntryTimeline(const std::deque<Cell*>& entries, const std::vector<Cell*>& order);
   EntryTimeline(const EntryTimeline&) = delete;
   EntryTimeline& operator=(const EntryTimeline&) = delete;
 
@@ -53,13 +54,11 @@ class EntryTimeline {
   // The value the cell showed just before the moment.
   const ValuePtr* ValueBefore(Cell& cell, uint32_t moment);
 
-  const std::vector<Cell*>& entries_;
+  const std::deque<Cell*>& entries_;
   const std::vector<Cell*>& order_;
-  const std::vector<std::pair<Cell*, ValuePtr>>& previousList_;
   bool prepared_ = false;
   std::unordered_map<const Cell*, uint32_t> entered_;  // moment of entry, from 1
   std::unordered_map<const Cell*, uint32_t> lastMoment_;
-  std::unordered_map<const Cell*, ValuePtr> previous_;
 
   struct Key {
     const Cell* cell;

@@ -240,14 +240,12 @@ namespace {
 // Drops what the cell held before new content: its formula, its place among
 // the dependants of what the formula read, and a refusal.
 EditBatch* ClearContent(Cell& cell, Sheet& sheet, bool empty) {
-  EditBatch* batch = sheet.GetBatch();
-  if (batch && cell.GetStoredValue()) batch->KeepPrevious(cell);
   if (cell.HasFormula()) Unregister(cell);
   if (cell.state & Cell::kRefused) sheet.AdjustRefusedCount(-1);
   cell.ClearFormula();
   cell.state &= ~(Cell::kPending | Cell::kRefused | Cell::kRegistered);
   cell.SetEmpty(empty);
-  return batch;
+  return sheet.GetBatch();
 }
 
 // Stores a formula, none when its text did not parse, and evaluates it unless
@@ -450,8 +448,6 @@ EditBatch::~EditBatch() {
   }
 }
 
-void EditBatch::KeepPrevious(Cell& cell) { previous_.emplace_back(&cell, cell.GetStoredValue()); }
-
 ValuePtr EditBatch::ValueOf(std::string_view text) {
   constexpr size_t kSlots = 4096;
   if (recentValues_.empty()) recentValues_.resize(kSlots);
@@ -516,17 +512,15 @@ void EditBatch::Finish() {
   for (Cell* cell : order)
     if (cell->HasFormula() && !(cell->state & Cell::kRefused)) cell->state |= Cell::kPending;
   {
-    EntryTimeline timeline(entries_, order, previous_);
+    EntryTimeline timeline(entries_, order);
     TimelineScope scope(timeline);
     for (Cell* cell : order) {
       if (cell->state & Cell::kPending) Evaluate(*cell);
       Redraw(*cell);
     }
   }
-  previous_.clear();
-  previous_.shrink_to_fit();
   entries_.clear();
-  entries_.shrink_to_fit();
+  entries_.shrink_to_fit();  // a deque gives its blocks back
 }
 
 bool EditBatch::HasCycle(const std::vector<Cell*>& starts) {

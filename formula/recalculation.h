@@ -1,8 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "formula/language.h"
@@ -56,10 +56,6 @@ class EditBatch {
   // Used by SetContentIn and Cell::GetValue.
   void Record(Cell& cell) { changed_.push_back(&cell); }
   void NoteEntry(Cell& cell) { entries_.push_back(&cell); }
-  // Keeps the value the cell shows before new content replaces it. A cell
-  // changed twice keeps its first; one first changed from empty keeps its
-  // second, which only an earlier moment of the same batch could tell apart.
-  void KeepPrevious(Cell& cell);
   // The value of typed text; equal texts of one batch share one value, which
   // keeps a load of repeated words small.
   ValuePtr ValueOf(std::string_view text);
@@ -69,9 +65,8 @@ class EditBatch {
 
   Sheet* sheet_;
   std::vector<Cell*> changed_;  // what the end must compute or push on
-  std::vector<Cell*> entries_;  // every change, in order
+  std::deque<Cell*> entries_;   // every change, in order; no copying as it grows
   std::vector<ValuePtr> recentValues_;
-  std::vector<std::pair<Cell*, ValuePtr>> previous_;
   bool finished_ = false;
   int uncaught_;  // exceptions in flight when the batch began
 };

@@ -437,15 +437,6 @@ TEST_F(Recalc, ReadsByNameThatComeRoundShowWhatTypingShows) {
     }
   }
 
-  // In a paste, a cell not yet pasted still shows what it held.
-  Set("B1", "40");
-  {
-    EditBatch batch(sheet);
-    Set("A1", "=INDIREKT(\"B1\")+1");
-    Set("B1", "=A1+1");
-  }
-  EXPECT_EQ(Shown("A1"), "41");
-  EXPECT_EQ(Shown("B1"), "42");
 }
 
 // The cells in the order of entry, for a failure's message.
