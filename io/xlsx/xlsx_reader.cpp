@@ -232,6 +232,7 @@ std::unique_ptr<Workbook> Load(ModelObserver* window, const ArchiveSource& sourc
 
   if (!sheetEntries.empty()) {
     StyleSheet* styles = metadata.styles_ ? &metadata.styles_->Result() : nullptr;
+    if (styles && metadata.workbook_ && metadata.workbook_->CountsDatesFrom1904()) styles->dateSerialOffset = 1462;
     std::vector<ValuePtr>* strings = metadata.strings_ ? &metadata.strings_->Result() : nullptr;
     ReadSheets(source, IsSheetEntry, sheetOfEntry, styles, strings, damage);
     if (damage) {

@@ -1,10 +1,13 @@
 #include "io/xlsx/read/workbook.h"
 
+#include "io/xlsx/read/file_texts.h"
+
 namespace tablyx {
 
 namespace {
 
-// The depth of each element of workbook/sheets/sheet and of
+// The depth of each element of workbook/sheets/sheet (workbookPr beside
+// sheets) and of
 // Relationships/Relationship.
 enum WorkbookDepth : int { kWorkbookDepth = 1, kSheetsDepth, kSheetDepth };
 enum RelationshipsDepth : int { kRelationshipsDepth = 1, kRelationshipDepth };
@@ -13,7 +16,9 @@ enum RelationshipsDepth : int { kRelationshipsDepth = 1, kRelationshipDepth };
 
 void WorkbookPartReader::StartElement(std::string_view name, const XmlAttributes& attributes) {
   ++depth_;
-  if (depth_ == kSheetsDepth && name == "sheets" && !sheetsSeen_) {
+  if (depth_ == kSheetsDepth && name == "workbookPr") {
+    dates1904_ = IsTrue(attributes.Get("date1904"));
+  } else if (depth_ == kSheetsDepth && name == "sheets" && !sheetsSeen_) {
     inSheets_ = sheetsSeen_ = true;
   } else if (depth_ == kSheetDepth && inSheets_) {
     sheets_.push_back({std::string(attributes.Get("name")), std::string(attributes.Get("id"))});

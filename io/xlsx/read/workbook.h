@@ -19,9 +19,12 @@ class WorkbookPartReader : public XmlHandler {
   void EndElement(std::string_view name) override;
   void Characters(std::string_view) override {}
   const std::vector<SheetEntry>& Sheets() const { return sheets_; }
+  // Whether the workbook counts its dates from 1904 (workbookPr date1904).
+  bool CountsDatesFrom1904() const { return dates1904_; }
 
  private:
   std::vector<SheetEntry> sheets_;
+  bool dates1904_ = false;
   int depth_ = 0;
   bool inSheets_ = false;
   bool sheetsSeen_ = false;

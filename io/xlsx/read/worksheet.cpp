@@ -146,7 +146,7 @@ void SheetReader::SetValue(Cell& cell, const CellFields& fields, bool date) {
       return;
     }
     DateTime day;
-    if (date && SerialToDate(number, day)) {
+    if (date && SerialToDate(number + styles_->dateSerialOffset, day)) {
       SetPlainValue(cell, MakeDate(day));
       return;
     }

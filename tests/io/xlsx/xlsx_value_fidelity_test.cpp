@@ -95,6 +95,31 @@ TEST(XlsxValueFidelity, NumbersUnderADateFormatAreReadAsDates) {
   EXPECT_EQ(CellAt(sheet, 1, 1).GetValue()->GetKind(), ValueKind::Date);
 }
 
+TEST(XlsxValueFidelity, WorkbooksCountingDatesFrom1904KeepTheirDays) {
+  const std::string styles = "<styleSheet><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs></styleSheet>";
+  const std::string sheet = testing::SheetXml(
+      "<row r=\"1\"><c r=\"A1\" s=\"1\"><v>0</v></c><c r=\"B1\" s=\"1\"><v>40939</v></c>"
+      "<c r=\"C1\"><v>40939</v></c></row>");
+  for (const char* flag : {"1", "true", "0"}) {
+    const std::string workbookPart =
+        "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+        "<workbookPr date1904=\"" + std::string(flag) + "\"/>"
+        "<sheets><sheet name=\"Tabelle1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+    auto workbook = testing::LoadZip(
+        testing::BuildZip({{"xl/workbook.xml", workbookPart},
+                  {"xl/_rels/workbook.xml.rels",
+                   "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+                  {"xl/styles.xml", styles},
+                  {"xl/worksheets/sheet1.xml", sheet}}));
+    ASSERT_TRUE(workbook);
+    const Sheet& loaded = workbook->GetSheet(0);
+    bool from1904 = std::string(flag) != "0";
+    EXPECT_EQ(ShownAt(loaded, 0, 1), from1904 ? "01.01.1904" : "0") << flag;
+    EXPECT_EQ(ShownAt(loaded, 1, 1), from1904 ? "01.02.2016" : "31.01.2012") << flag;
+    EXPECT_EQ(ShownAt(loaded, 2, 1), "40939") << flag;  // a plain number stays a number
+  }
+}
+
 TEST(XlsxValueFidelity, DateFormatCodes) {
   for (const char* code : {"DD.MM.YYYY", "d-mmm-yy", "[$-407]d\\. mmmm yyyy;@", "yyyy", "\"Tag\" dd.mm."})
     EXPECT_TRUE(IsDateFormatCode(code)) << code;
