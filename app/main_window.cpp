@@ -329,6 +329,8 @@ void MainWindow::ActiveSheetChanged(Sheet& sheet) {
 
 void MainWindow::SheetDeleting(Sheet& sheet) { ForgetCopySource(&sheet); }
 
+void MainWindow::FocusGrid() { grid->GetCanvas().SetFocus(); }
+
 void MainWindow::SelectionChanged(Sheet& sheet, Cell* active) {
   if (!workbook || &sheet != &GetActiveSheet()) return;
   ShowInFormulaBar(active ? active->GetContentText() : "");

@@ -121,6 +121,7 @@ class MainWindow : public GridHost, public ModelObserver, public DocumentHost, p
   // TabBarHost
   void SheetDeleting(Sheet& sheet) override;
   void ShowActiveSheet() override { ActiveSheetChanged(GetActiveSheet()); }
+  void FocusGrid() override;
 
   // Set by the copy command just before it writes the clipboard, so that its
   // own change notice keeps the copy marquee.

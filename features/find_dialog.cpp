@@ -10,7 +10,7 @@ namespace tablyx {
 
 FindDialog::FindDialog(MainWindow& main) : main_(main), window_(main.GetWindowId(), "Suchen", 300, 90) {
   window_.AddLabel("Suchen:", 10, 10, 280, 20);
-  field_ = window_.AddTextField(10, 30, 280, 20);
+  field_ = window_.AddTextField(10, 30, 280, 20, [this] { FindNext(); });
   window_.AddButton("N\u00e4chster", 190, 60, 100, 20, [this] { FindNext(); });
 }
 

@@ -59,6 +59,7 @@ TabBar::TabBar(TabBarHost& host, platform::Window& window, int x, int y, int wid
               std::max(0, width - kAddWidth - 2 * kArrowWidth), height),
       rightButton_(window, x + width - kArrowWidth, y, kArrowWidth, 20, ArrowIcon(false)),
       renameField_(window, 0, 0, 0, 0, TabFont()) {
+  renameField_.SetColours(kRenamingFill, kTextColour);
   renameField_.Hide();
   Redraw();
   BindEvents();
@@ -77,6 +78,8 @@ void TabBar::BindEvents() {
     if (button != platform::MouseButton::Left) return;
     SwitchSheet(host_.GetWorkbook(), *sheet);
     Redraw();
+    // A click picks a sheet to work in; a double click then renames it.
+    host_.FocusGrid();
   };
   // The menu opens when the button comes up, as context menus do on the desktop.
   canvas_.onMouseUp = [this](platform::MouseButton button, int x, int y) {
@@ -239,8 +242,8 @@ void TabBar::EndRenaming() {
   const bool hadFocus = renameField_.HasFocus();
   renamingSheet_ = nullptr;
   renamingWorkbook_ = nullptr;
-  // The focus stays in the tab bar rather than wandering to the next control.
-  if (hadFocus) canvas_.SetFocus();
+  // Back to the cells rather than wandering to the next control.
+  if (hadFocus) host_.FocusGrid();
   renameField_.Hide();
   Redraw();
 }

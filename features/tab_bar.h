@@ -23,6 +23,8 @@ class TabBarHost {
   // The active sheet changed without the workbook telling the window (a
   // deleted active sheet): the grid, formula bar and summary must follow.
   virtual void ShowActiveSheet() = 0;
+  // A tab was chosen or renamed: what the user types next goes into the cells.
+  virtual void FocusGrid() = 0;
 };
 
 // The strip of sheet tabs at the bottom left of the window: a "+" button, two

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <limits>
 
 #include "platform/control_private.h"
@@ -90,6 +91,15 @@ void TextField::SetText(std::string_view utf8) {
 
 void TextField::SelectAll() {
   if (d_->widget) EditOf(*this).selectAll();
+}
+
+void TextField::SetColours(Colour background, Colour text) {
+  if (!d_->widget) return;
+  QLineEdit& edit = EditOf(*this);
+  QPalette palette = edit.palette();
+  palette.setColor(QPalette::Base, ToQColor(background));
+  palette.setColor(QPalette::Text, ToQColor(text));
+  edit.setPalette(palette);
 }
 
 }  // namespace tablyx::platform

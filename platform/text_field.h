@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colour.h"
 #include "platform/control.h"
 
 namespace tablyx {
@@ -24,6 +25,7 @@ class TextField : public Control {
   // Setting the text is not a user edit: onTextEdited does not fire.
   void SetText(std::string_view utf8);
   void SelectAll();
+  void SetColours(Colour background, Colour text);
   std::function<void()> onFocusLost;
   std::function<void(const std::string& text)> onTextEdited;
   std::function<void()> onReturn;

@@ -1,12 +1,14 @@
 #include "platform/tool_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <utility>
 
 #include "platform/qt_conversions.h"
 #include "platform/tool_window_private.h"
@@ -32,6 +34,32 @@ class ToolWidget : public QWidget {
 
  private:
   ToolWindow* owner_;
+};
+
+// A field whose Return and Tab stay in the tool window: the owner's window
+// shortcuts would otherwise take them, as they are meant to in the owner.
+class ToolField : public QLineEdit {
+ public:
+  ToolField(QWidget* parent, std::function<void()> onReturn) : QLineEdit(parent), onReturn_(std::move(onReturn)) {
+    connect(this, &QLineEdit::returnPressed, this, [this] {
+      if (onReturn_) onReturn_();
+    });
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        event->accept();
+        return true;
+      }
+    }
+    return QLineEdit::event(event);
+  }
+
+ private:
+  std::function<void()> onReturn_;
 };
 
 }  // namespace
@@ -62,9 +90,9 @@ void ToolWindow::AddLabel(std::string_view text, int x, int y, int width, int he
   label->setGeometry(x, y, width, height);
 }
 
-int ToolWindow::AddTextField(int x, int y, int width, int height) {
+int ToolWindow::AddTextField(int x, int y, int width, int height, std::function<void()> onReturn) {
   if (!d_->widget) return -1;
-  auto* field = new QLineEdit(d_->widget);
+  auto* field = new ToolField(d_->widget, std::move(onReturn));
   field->setGeometry(x, y, width, height);
   d_->fields.emplace_back(field);
   return static_cast<int>(d_->fields.size()) - 1;

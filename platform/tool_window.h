@@ -22,8 +22,9 @@ class ToolWindow {
   ToolWindow& operator=(const ToolWindow&) = delete;
 
   void AddLabel(std::string_view text, int x, int y, int width, int height);
-  // Returns the field's number for FieldText.
-  int AddTextField(int x, int y, int width, int height);
+  // Returns the field's number for FieldText. Return in the field calls
+  // onReturn (the window's default action), not the owner's shortcut.
+  int AddTextField(int x, int y, int width, int height, std::function<void()> onReturn = nullptr);
   std::string FieldText(int field) const;
   void SetFieldText(int field, std::string_view text);
   // Gives the field the keyboard focus (once the window is shown).

@@ -65,6 +65,20 @@ TEST_F(FindDialogTest, NextFindsInReadingOrderAndWraps) {
   EXPECT_EQ(Selected(), "B3");
 }
 
+TEST_F(FindDialogTest, ReturnInTheFieldFindsTheNextAndLeavesTheCellsAlone) {
+  Type(0, 1, "Apfel");
+  Type(1, 3, "Apfel");
+  FindDialog& dialog = OpenFind();
+  sim::TypeText(main.GetWindowId(), "pfel");
+  ASSERT_EQ(dialog.GetWindow().FieldText(dialog.GetField()), "pfel");
+  sim::PressKeys(main.GetWindowId(), "Return");
+  EXPECT_EQ(Selected(), "B3");
+  sim::PressKeys(main.GetWindowId(), "Return");
+  EXPECT_EQ(Selected(), "A1");
+  EXPECT_EQ(dialog.GetWindow().FieldText(dialog.GetField()), "pfel");
+  EXPECT_EQ(ActiveSheet().FindCell(0, 1)->GetDisplayText(), "Apfel");
+}
+
 TEST_F(FindDialogTest, NoMatchOrEmptyTextLeavesTheSelection) {
   Type(0, 1, "Apfel");
   Type(2, 2, "=1+1");

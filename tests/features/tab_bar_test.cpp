@@ -152,6 +152,28 @@ TEST_F(TabBarTest, ThreeEqualTabsAndAClickSwitchesTheSheet) {
   EXPECT_TRUE(ink) << "A1 of the second sheet is drawn";
 }
 
+TEST_F(TabBarTest, AfterAClickOrARenameTypingGoesIntoTheCells) {
+  Activate();
+  AddSheets(1);
+  Click(Canvas(), TabMiddle(1), 10);
+  sim::TypeText(Window(), "7");
+  sim::PressKeys(Window(), "Return");
+  ASSERT_NE(SheetNo(1).FindCell(0, 1), nullptr);
+  EXPECT_EQ(SheetNo(1).FindCell(0, 1)->GetDisplayText(), "7");
+
+  sim::DoubleClick(Canvas(), TabMiddle(0), 10);
+  Application::ProcessEvents();
+  ASSERT_TRUE(Bar().GetRenameField().HasFocus());
+  sim::TypeText(Window(), "Umsatz");
+  sim::PressKeys(Window(), "Return");
+  EXPECT_EQ(SheetNo(0).GetName(), "Umsatz");
+  // The active sheet is still the second, its active cell A2 after the first Return.
+  sim::TypeText(Window(), "8");
+  sim::PressKeys(Window(), "Return");
+  ASSERT_NE(SheetNo(1).FindCell(0, 2), nullptr);
+  EXPECT_EQ(SheetNo(1).FindCell(0, 2)->GetDisplayText(), "8");
+}
+
 TEST_F(TabBarTest, EachSheetKeepsItsOwnViewState) {
   ClickAdd();
   Sheet& first = SheetNo(0);
