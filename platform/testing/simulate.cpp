@@ -49,6 +49,20 @@ void PressKeys(Window& window, std::string_view keys) {
   Settle();
 }
 
+void KeyDown(Window& window, std::string_view keys) {
+  const QKeySequence sequence(ToQString(keys));
+  if (sequence.isEmpty()) return;
+  QTest::keyPress(Target(window), sequence[0].key(), sequence[0].keyboardModifiers());
+  Settle();
+}
+
+void KeyUp(Window& window, std::string_view keys) {
+  const QKeySequence sequence(ToQString(keys));
+  if (sequence.isEmpty()) return;
+  QTest::keyRelease(Target(window), sequence[0].key(), sequence[0].keyboardModifiers());
+  Settle();
+}
+
 void TypeText(Window& window, std::string_view utf8) {
   // One key event pair per character, carrying its text, as a keyboard layout
   // would deliver it; the toolkit's test keys know only ASCII.

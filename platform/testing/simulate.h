@@ -24,6 +24,10 @@ bool ActivateWindow(Window& window);
 // A key combination such as "Return", "Delete" or "Ctrl+V", pressed and
 // released on the control that has the keyboard focus (or the window).
 void PressKeys(Window& window, std::string_view keys);
+// Only the press, or only the release, each to whatever has the focus at that
+// moment: a press that moves the focus lets the release land elsewhere.
+void KeyDown(Window& window, std::string_view keys);
+void KeyUp(Window& window, std::string_view keys);
 // Typed text, one key per character, into the control that has the focus.
 void TypeText(Window& window, std::string_view utf8);
 void MousePress(Control& control, MouseButton button, int x, int y);
