@@ -89,6 +89,9 @@ void TabBar::BindEvents() {
   canvas_.onDoubleClick = [this](int x, int) {
     if (Sheet* sheet = SheetAt(x)) StartRenaming(*sheet);
   };
+  canvas_.onKeyUp = [this](platform::Key key, int) {
+    if (!renamingSheet_ && (key == platform::Key::Return || key == platform::Key::Escape)) host_.FocusGrid();
+  };
   // A resized canvas starts its surface over.
   canvas_.onResized = [this](int, int) { Redraw(); };
   rightButton_.onClick = [this] { ScrollBy(-kScrollStep); };
@@ -242,8 +245,10 @@ void TabBar::EndRenaming() {
   const bool hadFocus = renameField_.HasFocus();
   renamingSheet_ = nullptr;
   renamingWorkbook_ = nullptr;
-  // Back to the cells rather than wandering to the next control.
-  if (hadFocus) host_.FocusGrid();
+  // The key that ended the rename comes up on the tab strip, which then hands
+  // the focus to the cells; handing it over now would let the grid take that
+  // key's release for its own Return.
+  if (hadFocus) canvas_.SetFocus();
   renameField_.Hide();
   Redraw();
 }

@@ -5,7 +5,6 @@
 
 #include <QWidget>
 #include <functional>
-#include <vector>
 
 #include "platform/image.h"
 #include "platform/keys.h"
@@ -23,7 +22,6 @@ class CanvasWidget : public QWidget {
   void SyncSurface();
 
  protected:
-  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -34,7 +32,6 @@ class CanvasWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
@@ -49,13 +46,8 @@ class CanvasWidget : public QWidget {
   using ButtonHandler = std::function<void(MouseButton button, int x, int y)>;
   void SendButton(const QMouseEvent& event, const ButtonHandler& handler);
   void SendCharacters(const QString& text);
-  void NoteKeyDown(int key);
 
   Canvas& owner_;
-  // Keys pressed while the canvas had the focus. A key up counts only for
-  // those: the release of a Return that ended a rename or closed a dialog,
-  // arriving here once the focus came back, is not a key up of the canvas.
-  std::vector<int> keysDown_;
   QPoint wheelRest_;  // eighths of a degree not yet worth a whole step
 };
 

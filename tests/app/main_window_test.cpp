@@ -125,6 +125,19 @@ TEST_F(MainWindowTest, ReturnInTheFormulaBarStoresItsText) {
   EXPECT_TRUE(GridCanvas().HasFocus());
 }
 
+TEST_F(MainWindowTest, ReturnInTheFormulaBarCommitsAndMovesWhenTheKeyComesUpInTheGrid) {
+  // On a desktop the press reaches the formula bar and, the focus having
+  // moved, the release reaches the grid: that is where the edit ends.
+  Activate();
+  FocusFormulaBar();
+  sim::TypeText(Window(), "=1+2");
+  sim::KeyDown(Window(), "Return");
+  sim::KeyUp(Window(), "Return");
+  EXPECT_EQ(CellAt(0, 1).GetDisplayText(), "3");
+  EXPECT_FALSE(ActiveSheet().IsEditing());
+  EXPECT_EQ(ActiveSheet().GetSelection().GetText(), "A2");
+}
+
 TEST_F(MainWindowTest, TabInTheFormulaBarStoresItsTextToo) {
   Activate();
   FocusFormulaBar();

@@ -166,11 +166,10 @@ TEST_F(TabBarTest, AfterAClickOrARenameTypingGoesIntoTheCells) {
   ASSERT_TRUE(Bar().GetRenameField().HasFocus());
   const std::string before = Book().GetActiveSheet().GetSelection().GetText();
   sim::TypeText(Window(), "Umsatz");
-  // The press ends the rename and hands the grid the focus; the release then
-  // lands in the grid, which did not see the press.
+  // The press ends the rename, the release comes up wherever the focus went.
   sim::KeyDown(Window(), "Return");
-  EXPECT_TRUE(main.GetGrid().GetCanvas().HasFocus());
   sim::KeyUp(Window(), "Return");
+  EXPECT_TRUE(main.GetGrid().GetCanvas().HasFocus());
   EXPECT_EQ(SheetNo(0).GetName(), "Umsatz");
   EXPECT_EQ(Book().GetActiveSheet().GetSelection().GetText(), before) << "the Return ends the rename only";
   // The active sheet is still the second, its active cell A2 after the first Return.
