@@ -60,7 +60,19 @@ void CanvasWidget::SendCharacters(const QString& text) {
   }
 }
 
+bool CanvasWidget::event(QEvent* event) {
+  // A window shortcut takes the press itself; the canvas only hears of it here.
+  if (event->type() == QEvent::ShortcutOverride) NoteKeyDown(static_cast<QKeyEvent*>(event)->key());
+  return QWidget::event(event);
+}
+
+void CanvasWidget::NoteKeyDown(int key) {
+  if (backFromOtherWindow_ && std::find(keysDown_.begin(), keysDown_.end(), key) == keysDown_.end())
+    keysDown_.push_back(key);
+}
+
 void CanvasWidget::keyPressEvent(QKeyEvent* event) {
+  NoteKeyDown(event->key());
   if (owner_.onKeyDown) owner_.onKeyDown(ToKey(event->key()), ToModifiers(event->modifiers()));
   SendCharacters(event->text());
 }
@@ -68,6 +80,12 @@ void CanvasWidget::keyPressEvent(QKeyEvent* event) {
 void CanvasWidget::keyReleaseEvent(QKeyEvent* event) {
   // One key up per press, as a held key repeats only its down events.
   if (event->isAutoRepeat()) return;
+  if (backFromOtherWindow_) {
+    const auto down = std::find(keysDown_.begin(), keysDown_.end(), event->key());
+    if (down == keysDown_.end()) return;
+    keysDown_.erase(down);
+    if (keysDown_.empty()) backFromOtherWindow_ = false;
+  }
   if (owner_.onKeyUp) owner_.onKeyUp(ToKey(event->key()), ToModifiers(event->modifiers()));
 }
 
@@ -115,6 +133,14 @@ void CanvasWidget::wheelEvent(QWheelEvent* event) {
   // The toolkit counts a tilt to the left as positive; the canvas counts to the right.
   if (horizontal != 0 && owner_.onHorizontalWheel) owner_.onHorizontalWheel(-horizontal);
   event->accept();
+}
+
+void CanvasWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // From another control of the same window (the formula bar's Return) the
+  // release of the key that moved the focus is meant for the canvas.
+  backFromOtherWindow_ = event->reason() == Qt::ActiveWindowFocusReason;
+  keysDown_.clear();
 }
 
 void CanvasWidget::focusOutEvent(QFocusEvent* event) {

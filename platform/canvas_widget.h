@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "platform/image.h"
 #include "platform/keys.h"
@@ -22,6 +23,7 @@ class CanvasWidget : public QWidget {
   void SyncSurface();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -32,6 +34,7 @@ class CanvasWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
@@ -46,8 +49,14 @@ class CanvasWidget : public QWidget {
   using ButtonHandler = std::function<void(MouseButton button, int x, int y)>;
   void SendButton(const QMouseEvent& event, const ButtonHandler& handler);
   void SendCharacters(const QString& text);
+  void NoteKeyDown(int key);
 
   Canvas& owner_;
+  // When the focus comes back with its window (a dialog closed), the key that
+  // closed the dialog may come up here: until a key goes down on the canvas
+  // again, only keys seen going down count as key ups.
+  bool backFromOtherWindow_ = false;
+  std::vector<int> keysDown_;
   QPoint wheelRest_;  // eighths of a degree not yet worth a whole step
 };
 

@@ -63,6 +63,13 @@ void KeyUp(Window& window, std::string_view keys) {
   Settle();
 }
 
+void FocusAsWindowReturns(Control& control) {
+  QWidget* widget = control.Private().widget;
+  widget->clearFocus();
+  widget->setFocus(Qt::ActiveWindowFocusReason);
+  Settle();
+}
+
 void TypeText(Window& window, std::string_view utf8) {
   // One key event pair per character, carrying its text, as a keyboard layout
   // would deliver it; the toolkit's test keys know only ASCII.

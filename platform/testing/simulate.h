@@ -30,6 +30,9 @@ void KeyDown(Window& window, std::string_view keys);
 void KeyUp(Window& window, std::string_view keys);
 // Typed text, one key per character, into the control that has the focus.
 void TypeText(Window& window, std::string_view utf8);
+// The focus comes back to the control as it does when a dialog over its
+// window closes.
+void FocusAsWindowReturns(Control& control);
 void MousePress(Control& control, MouseButton button, int x, int y);
 void MouseMove(Control& control, int x, int y);
 void MouseRelease(Control& control, MouseButton button, int x, int y);

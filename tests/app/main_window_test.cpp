@@ -138,6 +138,17 @@ TEST_F(MainWindowTest, ReturnInTheFormulaBarCommitsAndMovesWhenTheKeyComesUpInTh
   EXPECT_EQ(ActiveSheet().GetSelection().GetText(), "A2");
 }
 
+TEST_F(MainWindowTest, TheReturnThatClosedADialogDoesNotMoveTheActiveCell) {
+  Activate();
+  sim::FocusAsWindowReturns(GridCanvas());
+  sim::KeyUp(Window(), "Return");  // pressed in the dialog, released here
+  EXPECT_EQ(ActiveSheet().GetSelection().GetText(), "A1");
+  sim::PressKeys(Window(), "Return");  // the next Return is the grid's own
+  EXPECT_EQ(ActiveSheet().GetSelection().GetText(), "A2");
+  sim::PressKeys(Window(), "Return");
+  EXPECT_EQ(ActiveSheet().GetSelection().GetText(), "A3");
+}
+
 TEST_F(MainWindowTest, TabInTheFormulaBarStoresItsTextToo) {
   Activate();
   FocusFormulaBar();
