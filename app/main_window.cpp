@@ -5,7 +5,6 @@
 #include "commands/block_sum.h"
 #include "commands/edit_commands.h"
 #include "commands/selection_totals.h"
-#include "features/clipboard.h"
 #include "commands/format_cells.h"
 #include "features/font_list.h"
 #include "features/format_buttons.h"
@@ -85,6 +84,7 @@ MainWindow::MainWindow(bool show)
   fontFamilies = platform::InstalledFontFamilies();
   window->SetBackground(kBackground);
   CreateControls();
+  cellClipboard = std::make_unique<CellClipboard>(*this, *grid, clipboard);
   files = std::make_unique<FileCommands>(*this, *window, *this);
   filterControls = std::make_unique<FilterControls>(*window, *controls.filterButton, *grid);
   grid->PaintAll();
@@ -181,7 +181,7 @@ void MainWindow::BindEvents() {
     if (const FormatButton* format = FindFormatButton(row.icon))
       (controls.*row.member)->onClick = [this, format] { Format(format->change); };
   }
-  clipboard.onChanged = [this] { ClipboardChanged(); };
+  clipboard.onChanged = [this] { cellClipboard->ClipboardChanged(); };
 }
 
 void MainWindow::Layout() {
@@ -226,7 +226,7 @@ void MainWindow::RunShortcut(int command) {
     case kRedoShifted:
       if (UndoOrRedo(*grid, command != kUndo)) {
         // A step may add, delete or rename sheets, the copied block's among them.
-        copySource.reset();
+        cellClipboard->Forget();
         tabBar->Redraw();
         if (filterControls) filterControls->SheetShown();
         files->NoteChange();
@@ -234,17 +234,25 @@ void MainWindow::RunShortcut(int command) {
       }
       break;
     case kPaste:
-      PasteAtActiveCell(*this);
+      cellClipboard->Paste();
       break;
     case kCopy:
-      CopySelection(*this);
+      cellClipboard->Copy();
       break;
     case kFind:
-      ShowFindDialog(*this);
+      ShowFindDialog();
       break;
     default:
       break;
   }
+}
+
+void MainWindow::ShowFindDialog() {
+  if (!findDialog) {
+    findDialog = std::make_unique<FindDialog>(*this, *grid, *window);
+    findDialog->GetWindow().onClosed = [this] { findDialog.reset(); };
+  }
+  findDialog->Show();
 }
 
 void MainWindow::CommitFormulaBarShortcut() {
@@ -270,28 +278,12 @@ void MainWindow::FinishEditing() {
 
 void MainWindow::ReplaceWorkbook(std::unique_ptr<Workbook> replacement) {
   // The copied block belongs to the workbook that goes.
-  copySource.reset();
+  cellClipboard->Forget();
   auto replaced = std::move(workbook);
   workbook = std::move(replacement);
   grid->PaintAll();
   replaced.reset();
   ActiveSheetChanged(GetActiveSheet());
-}
-
-void MainWindow::ForgetCopySource(const Sheet* sheet) {
-  // A copy source whose sheet cannot be told is dropped too: a marquee is
-  // cheaper to lose than a block in a sheet that is gone.
-  const auto* block = dynamic_cast<const CellRange*>(copySource.get());
-  if (!sheet || !block || &block->GetSheet() == sheet) copySource.reset();
-}
-
-void MainWindow::ClipboardChanged() {
-  if (ownClipboardChange) {
-    ownClipboardChange = false;
-  } else {
-    copySource.reset();
-  }
-  grid->Present();
 }
 
 void MainWindow::ShowInFormulaBar(std::string_view text) {
@@ -327,7 +319,7 @@ void MainWindow::ActiveSheetChanged(Sheet& sheet) {
   ShowSummary(totals.sum, totals.count);
 }
 
-void MainWindow::SheetDeleting(Sheet& sheet) { ForgetCopySource(&sheet); }
+void MainWindow::SheetDeleting(Sheet& sheet) { cellClipboard->Forget(&sheet); }
 
 void MainWindow::FocusGrid() { grid->GetCanvas().SetFocus(); }
 

@@ -12,6 +12,7 @@
 #include "features/file_commands.h"
 #include "features/window_title.h"
 #include "features/about_dialog.h"
+#include "features/clipboard.h"
 #include "features/tab_bar.h"
 #include "features/find_dialog.h"
 #include "features/border_picker.h"
@@ -83,6 +84,7 @@ class MainWindow : public GridHost, public ModelObserver, public DocumentHost, p
   FileCommands& GetFiles() { return *files; }
   AboutDialogs& GetAboutDialogs() { return *aboutDialogs; }
   platform::Clipboard& GetClipboard() { return clipboard; }
+  CellClipboard& GetCellClipboard() { return *cellClipboard; }
   FilterControls& GetFilterControls() { return *filterControls; }
   // The names of the installed fonts, for the font-name picker.
   const std::vector<std::string>& GetFontFamilies() const { return fontFamilies; }
@@ -98,7 +100,7 @@ class MainWindow : public GridHost, public ModelObserver, public DocumentHost, p
 
   // GridHost
   Workbook& GetWorkbook() override { return *workbook; }
-  const Range* GetCopySource() const override { return copySource.get(); }
+  const Range* GetCopySource() const override { return cellClipboard ? cellClipboard->Source() : nullptr; }
   const Range* GetFilterBlock() const override { return filterControls ? filterControls->FilterBlock() : nullptr; }
   void ShowInFormulaBar(std::string_view text) override;
   void ShowSummary(double sum, long long count) override;
@@ -123,13 +125,6 @@ class MainWindow : public GridHost, public ModelObserver, public DocumentHost, p
   void ShowActiveSheet() override { ActiveSheetChanged(GetActiveSheet()); }
   void FocusGrid() override;
 
-  // Set by the copy command just before it writes the clipboard, so that its
-  // own change notice keeps the copy marquee.
-  bool ownClipboardChange = false;
-  std::unique_ptr<Range> copySource;
-  // Drops the copy source, or only one taken from sheet: called before that
-  // sheet is deleted or the workbook replaced, so no paste reads a released sheet.
-  void ForgetCopySource(const Sheet* sheet = nullptr);
   // None until the first Ctrl+F and again after its close box.
   std::unique_ptr<FindDialog> findDialog;
 
@@ -138,7 +133,9 @@ class MainWindow : public GridHost, public ModelObserver, public DocumentHost, p
   void BindEvents();
   void Layout();
   void CommitFormulaBarShortcut();
-  void ClipboardChanged();
+  // Ctrl+F: the window's find dialog, made on first use, shown. Its close box
+  // releases it, and with it the search text.
+  void ShowFindDialog();
   void FormulaBarLostFocus();
   void CreatePickers();
   void ShowActiveFont(const Cell* active);
@@ -154,6 +151,9 @@ class MainWindow : public GridHost, public ModelObserver, public DocumentHost, p
   std::unique_ptr<FilterControls> filterControls;
   Controls controls;
   std::unique_ptr<FileCommands> files;
+  // Declared before the system clipboard so that it outlives it: no change
+  // notice reaches it once released.
+  std::unique_ptr<CellClipboard> cellClipboard;
   platform::Clipboard clipboard;
   std::vector<std::string> fontFamilies;
   // Whether the user typed into the formula bar since its text was last set:

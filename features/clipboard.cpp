@@ -1,33 +1,42 @@
 #include "features/clipboard.h"
 
-#include <memory>
 #include <string>
+#include <utility>
 
-#include "app/main_window.h"
 #include "commands/clipboard_copy.h"
 #include "commands/edit_commands.h"
 #include "commands/paste_block.h"
 #include "commands/paste_text.h"
+#include "grid/grid_host.h"
+#include "grid/grid_view.h"
 #include "model/cell.h"
 #include "model/range.h"
 #include "model/sheet.h"
 #include "model/workbook.h"
+#include "platform/canvas.h"
+#include "platform/clipboard.h"
 
 namespace tablyx {
 
-void CopySelection(MainWindow& window) {
-  Sheet& sheet = window.GetActiveSheet();
+CellClipboard::CellClipboard(GridHost& host, GridView& grid, platform::Clipboard& clipboard)
+    : host_(host), grid_(grid), clipboard_(clipboard) {}
+
+CellClipboard::~CellClipboard() = default;
+
+void CellClipboard::Remember(std::unique_ptr<Range> source) { source_ = std::move(source); }
+
+void CellClipboard::Copy() {
+  Sheet& sheet = host_.GetWorkbook().GetActiveSheet();
   const Block block = Ordered(BlockOf(sheet.GetSelection()));
   const std::string text = CopyText(sheet, block);
-  window.copySource =
-      std::make_unique<CellRange>(sheet, block.firstColumn, block.firstRow, block.lastColumn, block.lastRow);
+  Remember(std::make_unique<CellRange>(sheet, block.firstColumn, block.firstRow, block.lastColumn, block.lastRow));
   // Set before the write: its change notice arrives while the write runs.
-  window.ownClipboardChange = true;
-  if (!window.GetClipboard().SetText(text)) {
-    window.copySource.reset();
-    window.ownClipboardChange = false;
+  ExpectOwnChange();
+  if (!clipboard_.SetText(text)) {
+    source_.reset();
+    ownChange_ = false;
   }
-  window.GetGrid().Present();
+  grid_.Present();
 }
 
 Sheet* CopiedSheet(const Workbook& workbook, const Range& copySource) {
@@ -38,21 +47,37 @@ Sheet* CopiedSheet(const Workbook& workbook, const Range& copySource) {
   return nullptr;
 }
 
-void PasteAtActiveCell(MainWindow& window) {
-  Sheet& sheet = window.GetActiveSheet();
+void CellClipboard::Paste() {
+  Sheet& sheet = host_.GetWorkbook().GetActiveSheet();
   Cell* origin = sheet.GetActiveCell();
-  if (!sheet.IsEditing() && window.GetGrid().GetCanvas().HasFocus() && origin) {
-    Sheet* source = window.copySource ? CopiedSheet(window.GetWorkbook(), *window.copySource) : nullptr;
+  if (!sheet.IsEditing() && grid_.GetCanvas().HasFocus() && origin) {
+    Sheet* source = source_ ? CopiedSheet(host_.GetWorkbook(), *source_) : nullptr;
     if (source) {
-      PasteBlock(*source, BlockOf(*window.copySource), sheet, origin->GetColumn(), origin->GetRow());
+      PasteBlock(*source, BlockOf(*source_), sheet, origin->GetColumn(), origin->GetRow());
     } else {
-      window.ForgetCopySource();
-      PasteText(sheet, origin->GetColumn(), origin->GetRow(), window.GetClipboard().Text());
+      Forget();
+      PasteText(sheet, origin->GetColumn(), origin->GetRow(), clipboard_.Text());
     }
     // The active cell may have changed under the formula bar.
-    window.ShowInFormulaBar(origin->GetContentText());
+    host_.ShowInFormulaBar(origin->GetContentText());
   }
-  window.GetGrid().PaintCells();
+  grid_.PaintCells();
+}
+
+void CellClipboard::Forget(const Sheet* sheet) {
+  // A copy source whose sheet cannot be told is dropped too: a marquee is
+  // cheaper to lose than a block in a sheet that is gone.
+  const auto* block = dynamic_cast<const CellRange*>(source_.get());
+  if (!sheet || !block || &block->GetSheet() == sheet) source_.reset();
+}
+
+void CellClipboard::ClipboardChanged() {
+  if (ownChange_) {
+    ownChange_ = false;
+  } else {
+    source_.reset();
+  }
+  grid_.Present();
 }
 
 }  // namespace tablyx

@@ -1,14 +1,17 @@
 #include "features/find_dialog.h"
 
-#include "app/main_window.h"
 #include "commands/find_next.h"
+#include "grid/grid_host.h"
 #include "grid/grid_input.h"
+#include "grid/grid_view.h"
 #include "model/range.h"
 #include "model/sheet.h"
+#include "model/workbook.h"
 
 namespace tablyx {
 
-FindDialog::FindDialog(MainWindow& main) : main_(main), window_(main.GetWindowId(), "Suchen", 300, 90) {
+FindDialog::FindDialog(GridHost& host, GridView& grid, platform::Window& owner)
+    : host_(host), grid_(grid), window_(owner, "Suchen", 300, 90) {
   window_.AddLabel("Suchen:", 10, 10, 280, 20);
   field_ = window_.AddTextField(10, 30, 280, 20, [this] { FindNext(); });
   window_.AddButton("N\u00e4chster", 190, 60, 100, 20, [this] { FindNext(); });
@@ -20,19 +23,11 @@ void FindDialog::Show() {
 }
 
 void FindDialog::FindNext() {
-  const Sheet& sheet = main_.GetActiveSheet();
+  const Sheet& sheet = host_.GetWorkbook().GetActiveSheet();
   const Range& selection = sheet.GetSelection();
   const auto found =
       tablyx::FindNext(sheet, selection.GetFirstColumn(), selection.GetFirstRow(), window_.FieldText(field_));
-  if (found) main_.GetGrid().Input().GoTo(found->column, found->row);
-}
-
-void ShowFindDialog(MainWindow& main) {
-  if (!main.findDialog) {
-    main.findDialog = std::make_unique<FindDialog>(main);
-    main.findDialog->GetWindow().onClosed = [&main] { main.findDialog.reset(); };
-  }
-  main.findDialog->Show();
+  if (found) grid_.Input().GoTo(found->column, found->row);
 }
 
 }  // namespace tablyx

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/tool_window.h"
 
 namespace tablyx {
 
-class MainWindow;
+class GridHost;
+class GridView;
 
 // The non-modal "Suchen" window: each "Nächster" selects the next cell after the active one whose shown text contains the
 // search text, wrapping to the top once. Nothing is told when nothing matches.
 class FindDialog {
  public:
-  explicit FindDialog(MainWindow& main);
+  // Searches the active sheet of host's workbook and selects through grid;
+  // owner is the window the dialog stays in front of.
+  FindDialog(GridHost& host, GridView& grid, platform::Window& owner);
   FindDialog(const FindDialog&) = delete;
   FindDialog& operator=(const FindDialog&) = delete;
 
@@ -23,13 +24,10 @@ class FindDialog {
   int GetField() const { return field_; }
 
  private:
-  MainWindow& main_;
+  GridHost& host_;
+  GridView& grid_;
   platform::ToolWindow window_;
   int field_;
 };
-
-// Ctrl+F: the window's find dialog, made on first use, shown. Its close box
-// releases it, and with it the search text.
-void ShowFindDialog(MainWindow& main);
 
 }  // namespace tablyx

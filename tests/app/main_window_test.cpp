@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, NewWorkbookEmptiesTheGridButKeepsTheTitle) {
   CellAt(0, 1).SetContent("1");
   ActiveSheet().SetName("Januar");
   main.GetWorkbook().AddSheet();
-  main.copySource = std::make_unique<CellAddress>(ActiveSheet(), 0, 1);
+  main.GetCellClipboard().Remember(std::make_unique<CellAddress>(ActiveSheet(), 0, 1));
   Activate();
   sim::MousePress(*main.GetControls().newButton, platform::MouseButton::Left, 8, 8);
   sim::MouseRelease(*main.GetControls().newButton, platform::MouseButton::Left, 8, 8);
@@ -237,12 +237,12 @@ TEST_F(MainWindowTest, NewWorkbookEmptiesTheGridButKeepsTheTitle) {
 
 TEST_F(MainWindowTest, OnlyAnotherProgramsClipboardChangeDropsTheCopyMarquee) {
   platform::Clipboard other;
-  main.copySource = std::make_unique<CellAddress>(ActiveSheet(), 0, 1);
-  main.ownClipboardChange = true;
+  main.GetCellClipboard().Remember(std::make_unique<CellAddress>(ActiveSheet(), 0, 1));
+  main.GetCellClipboard().ExpectOwnChange();
   ASSERT_TRUE(other.SetText("eigene Kopie"));
   Application::ProcessEvents();
   EXPECT_NE(main.GetCopySource(), nullptr);
-  EXPECT_FALSE(main.ownClipboardChange);
+  EXPECT_FALSE(main.GetCellClipboard().ExpectsOwnChange());
   ASSERT_TRUE(other.SetText("fremd"));
   Application::ProcessEvents();
   EXPECT_EQ(main.GetCopySource(), nullptr);

@@ -86,7 +86,7 @@ TEST_F(UndoRedoKeys, UndoOfADeletedSheetShowsItAgain) {
 }
 
 TEST_F(UndoRedoKeys, CopiedBlockIsForgottenByAStepTakenBackButNotByNothingToUndo) {
-  main.copySource = std::make_unique<CellRange>(ActiveSheet(), 0, 1, 1, 2);
+  main.GetCellClipboard().Remember(std::make_unique<CellRange>(ActiveSheet(), 0, 1, 1, 2));
   FocusGrid();
   sim::PressKeys(Window(), "Ctrl+Z");
   EXPECT_NE(main.GetCopySource(), nullptr);

@@ -62,7 +62,7 @@ TEST_F(CopyPaste, CopyWritesTabSeparatedValuesAndRemembersTheBlock) {
   EXPECT_EQ(main.GetClipboard().Text(), "1\t2\t0.5\r\n1,5\t\tText");
   ASSERT_NE(main.GetCopySource(), nullptr);
   EXPECT_EQ(main.GetCopySource()->GetText(), "A1:C2");
-  EXPECT_FALSE(main.ownClipboardChange) << "our own change notice was handled";
+  EXPECT_FALSE(main.GetCellClipboard().ExpectsOwnChange()) << "our own change notice was handled";
   Select(4, 4, 4, 4);
   EXPECT_EQ(main.GetCopySource()->GetText(), "A1:C2") << "the copy is not the selection";
 }
@@ -146,9 +146,9 @@ TEST_F(CopyPaste, DeletedSheetOrNewWorkbookLeavesNoCopySource) {
   Sheet& first = main.GetWorkbook().GetSheet(0);
   main.GetWorkbook().SetActiveSheet(&first);
 
-  main.ForgetCopySource(&first);  // another sheet goes: the copy stays
+  main.GetCellClipboard().Forget(&first);  // another sheet goes: the copy stays
   ASSERT_NE(main.GetCopySource(), nullptr);
-  main.ForgetCopySource(&copied);
+  main.GetCellClipboard().Forget(&copied);
   main.GetWorkbook().DeleteSheet(&copied);
   EXPECT_EQ(main.GetCopySource(), nullptr);
   Select(3, 3, 3, 3);
@@ -187,7 +187,7 @@ TEST_F(CopyPaste, FailedCopyLeavesNoCopySource) {
   Press("Ctrl+C");
   sim::RefuseClipboardWrites(false);
   EXPECT_EQ(main.GetCopySource(), nullptr);
-  EXPECT_FALSE(main.ownClipboardChange);
+  EXPECT_FALSE(main.GetCellClipboard().ExpectsOwnChange());
   // The next foreign change is not taken for our own, and the paste takes its text.
   ForeignWrite("fremd");
   Select(3, 1, 3, 1);

@@ -302,7 +302,7 @@ TEST_F(FileCommandsTest, SavedAndLoadedBackTheWorkbookReplacesTheWindowsOne) {
   Book().AddSheet().GetRow(3).GetCell(2).SetContent("C3");
   WillChoose(dir.File("Mappe"), kXlsx);
   ASSERT_TRUE(Files().Save());
-  main.copySource = std::make_unique<CellAddress>(Active(), 0, 1);
+  main.GetCellClipboard().Remember(std::make_unique<CellAddress>(Active(), 0, 1));
   Files().New();
   EXPECT_EQ(DarkPixelsInA1(main), 0);
   EXPECT_EQ(Title(), "Mappe.xlsx - Tablyx 0.16");  // New keeps the title

@@ -378,7 +378,7 @@ TEST_F(TabBarTest, DeletingTheCopiedSheetForgetsTheCopySource) {
   Activate();
   AddSheets(2);
   Sheet& first = SheetNo(0);
-  main.copySource = std::make_unique<CellRange>(first, 0, 1, 1, 2);
+  main.GetCellClipboard().Remember(std::make_unique<CellRange>(first, 0, 1, 1, 2));
   ChooseInMenu(2, 60);  // another sheet
   EXPECT_NE(main.GetCopySource(), nullptr);
   ChooseInMenu(0, 60);
