@@ -229,6 +229,8 @@ void MainWindow::RunShortcut(int command) {
         cellClipboard->Forget();
         tabBar->Redraw();
         if (filterControls) filterControls->SheetShown();
+        // The step may have changed the active cell's font and the selection's numbers.
+        ShowActiveCellDetails(GetActiveSheet());
         files->NoteChange();
         grid->Present();
       }
@@ -312,6 +314,10 @@ void MainWindow::ActiveSheetChanged(Sheet& sheet) {
   if (filterControls) filterControls->SheetShown();
   grid->PaintAll();
   tabBar->Redraw();
+  ShowActiveCellDetails(sheet);
+}
+
+void MainWindow::ShowActiveCellDetails(Sheet& sheet) {
   Cell* active = sheet.GetActiveCell();
   ShowInFormulaBar(active ? active->GetContentText() : "");
   ShowActiveFont(active);

@@ -139,6 +139,9 @@ class MainWindow : public GridHost, public ModelObserver, public DocumentHost, p
   void FormulaBarLostFocus();
   void CreatePickers();
   void ShowActiveFont(const Cell* active);
+  // The formula bar, the font pickers and the summary box, for the sheet's
+  // active cell and selection.
+  void ShowActiveCellDetails(Sheet& sheet);
   // Runs a formatting command on the active sheet's selection and shows it.
   void Format(const std::function<void(Sheet&)>& change);
 

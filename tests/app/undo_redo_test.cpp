@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "app/summary_box.h"
 #include "commands/edit_commands.h"
+#include "commands/format_cells.h"
 #include "commands/undo.h"
+#include "features/font_size_picker.h"
 #include "model/cell.h"
 #include "platform/application.h"
 #include "platform/testing/simulate.h"
@@ -47,6 +50,20 @@ TEST_F(UndoRedoKeys, EachKeyTakesBackOrRedoesAStepAndTheFormulaBarFollows) {
     EXPECT_EQ(CellAt(0, 1).GetContentText(), press.text);
     EXPECT_EQ(FormulaBar(), press.text);
   }
+}
+
+TEST_F(UndoRedoKeys, ThePickersAndTheSummaryFollowAStep) {
+  SetCellContent(CellAt(0, 1), "4");
+  ActiveSheet().SetSelection(std::make_unique<CellAddress>(ActiveSheet(), 0, 1));
+  FocusGrid();
+  SetFontSize(ActiveSheet(), 24);
+  SetCellContent(CellAt(0, 1), "6");
+  sim::PressKeys(Window(), "Ctrl+Z");
+  EXPECT_EQ(main.GetSummaryBox().Texts()[2], " \u03a34");
+  sim::PressKeys(Window(), "Ctrl+Z");
+  EXPECT_EQ(main.GetFontSizePicker().GetFontSize(), 10);
+  sim::PressKeys(Window(), "Ctrl+Y");
+  EXPECT_EQ(main.GetFontSizePicker().GetFontSize(), 24);
 }
 
 TEST_F(UndoRedoKeys, TypedCellComesBackEmptyAndItsDependantFollows) {
