@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include "platform/qt_conversions.h"
 #include "platform/window_private.h"
@@ -60,8 +61,20 @@ void Window::SetBackground(Colour colour) {
 }
 
 void Window::ShowMaximized() {
-  d_->widget->showMaximized();
-  d_->widget->activateWindow();
+  QWidget* widget = d_->widget;
+  widget->showMaximized();
+  widget->activateWindow();
+  // On a bare X server no window manager maximises the window, and it would
+  // stay at its restored size (the toolkit still calls it maximised); it then
+  // takes the work area itself. A managed window has a frame by then and is
+  // left to its manager.
+  constexpr int kManagerGraceMs = 250;
+  QTimer::singleShot(kManagerGraceMs, widget, [widget] {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    if (widget->isFullScreen() || widget->frameGeometry() != widget->geometry()) return;
+    const QScreen* screen = widget->screen();
+    if (screen && widget->geometry() != screen->availableGeometry()) widget->setGeometry(screen->availableGeometry());
+  });
 }
 
 void Window::Show() {

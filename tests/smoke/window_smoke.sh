@@ -81,6 +81,17 @@ close_and_expect_success() {
 
 screenshot() { xwd -root -silent | convert xwd:- "$work/$1"; }
 
+# Without a window manager the program fills the screen's work area itself;
+# waits for that and sets X, Y, WIDTH and HEIGHT.
+expect_full_screen() {
+  for _ in $(seq 50); do
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    [[ "$WIDTH" -eq 1280 && "$HEIGHT" -eq 800 ]] && return 0
+    sleep 0.1
+  done
+  fail "the window stays ${WIDTH}x${HEIGHT} instead of filling the 1280x800 screen"
+}
+
 # Dark pixels in the right half of A1: the grid starts 40 pixels down, A1
 # lies right of the 40-pixel row header and below the 18-pixel column header,
 # and a number is aligned to the cell's right edge.
@@ -102,7 +113,7 @@ expect_value_in_a1() {
 "$tablyx" >"$work/tablyx.log" 2>&1 &
 app=$!
 window=$(find_window "$title")
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+expect_full_screen "$window"
 
 sleep 0.3
 screenshot before.png
@@ -129,7 +140,7 @@ close_and_expect_success "$window"
 "$tablyx" "$saved" >"$work/tablyx-reopened.log" 2>&1 &
 app=$!
 window=$(find_window "smoke.xlsx - Tablyx 0.16")
-eval "$(xdotool getwindowgeometry --shell "$window")"
+expect_full_screen "$window"
 expect_value_in_a1 reopened.png
 close_and_expect_success "$window"
 echo "window_smoke: passed (screenshots in $work)"
