@@ -5,6 +5,7 @@
 #include "formula/dependencies.h"
 #include "formula/expr_node.h"
 #include "formula/recalculation.h"
+#include "formula/upstream_walk.h"
 #include "model/cell.h"
 
 namespace tablyx {
@@ -31,30 +32,6 @@ class Setting {
   T& place_;
   T old_;
 };
-
-// Walks the cells a formula reads, and on through their formulas where
-// follow allows, each cell once. visit(cell) returns true to stop.
-template <class Follow, class Visit>
-void WalkUpstream(ExprNode& tree, Follow&& follow, Visit&& visit) {
-  std::unordered_set<const Cell*> visited;
-  std::vector<ExprNode*> stack{&tree};
-  tree.Reset();
-  while (!stack.empty()) {
-    ExprNode* top = stack.back();
-    if (!top->HasNext()) {
-      stack.pop_back();
-      continue;
-    }
-    Cell* cell = top->Next();
-    if (!cell || cell->IsDetached() || !visited.insert(cell).second) continue;
-    if (visit(*cell)) return;
-    ExprNode* formula = cell->GetFormula();
-    if (formula && follow(*cell)) {
-      formula->Reset();
-      stack.push_back(formula);
-    }
-  }
-}
 
 }  // namespace
 

@@ -11,20 +11,13 @@
 #include "formula/entry_timeline.h"
 #include "formula/expr_node.h"
 #include "formula/parser.h"
+#include "formula/upstream_walk.h"
 #include "formula/value.h"
 #include "model/cell.h"
 #include "model/sheet.h"
 
 namespace tablyx {
 namespace {
-
-// Walk marks: a cell counts as visited in the current search when its mark
-// equals the search's number, so no search has to clear anything.
-uint32_t NewMark() {
-  static uint32_t counter = 0;
-  if (++counter == 0) ++counter;  // new cells carry 0: never a search's mark
-  return counter;
-}
 
 // Calls f(cell) for every existing cell of the sheet the formula reads. The
 // detached cells of literals never change, so they take no part in the graph,
@@ -43,28 +36,13 @@ void ForEachReadCell(ExprNode& tree, F&& f) {
 // filter, only formulas of cells it accepts are followed.
 template <class Follow>
 int ReachesFrom(ExprNode& tree, const Cell& target, Follow&& follow, size_t* budget = nullptr) {
-  uint32_t mark = NewMark();
-  std::vector<ExprNode*> stack{&tree};
-  tree.Reset();
-  while (!stack.empty()) {
-    ExprNode* top = stack.back();
-    if (!top->HasNext()) {
-      stack.pop_back();
-      continue;
-    }
-    Cell* cell = top->Next();
-    if (!cell || cell->IsDetached()) continue;
-    if (cell == &target) return 1;
-    if (cell->mark == mark) continue;
-    cell->mark = mark;
-    if (budget && (*budget)-- == 0) return -1;
-    ExprNode* formula = cell->GetFormula();
-    if (formula && follow(*cell)) {
-      formula->Reset();
-      stack.push_back(formula);
-    }
-  }
-  return 0;
+  int found = 0;
+  WalkUpstream(tree, follow, [&](const Cell& cell) {
+    if (&cell == &target) found = 1;
+    else if (budget && (*budget)-- == 0) found = -1;
+    return found != 0;
+  });
+  return found;
 }
 
 // Whether cell reaches one of the cells its new formula reads, following the
