@@ -11,13 +11,7 @@ namespace tablyx {
 FontNamePicker::FontNamePicker(platform::Canvas& canvas, platform::Window& window, const FontList& fonts,
                                std::function<void(const std::string&)> onChosen)
     : canvas_(canvas), window_(window), fonts_(fonts), onChosen_(std::move(onChosen)), list_(fonts) {
-  canvas_.onMouseMove = [this](int, int) { ShowPickerHover(canvas_, true); };
-  canvas_.onMouseLeave = [this] { ShowPickerHover(canvas_, false); };
-  canvas_.onMouseDown = [this](platform::MouseButton button, int, int) {
-    if (button != platform::MouseButton::Left || popup_.SwallowsClick()) return;
-    if (popup_.IsOpen()) return popup_.Close();
-    Open();
-  };
+  BindPickerFace(canvas_, popup_, [this] { Open(); });
   SetFontName(DefaultFont()->face);
 }
 

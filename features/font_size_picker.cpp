@@ -31,13 +31,7 @@ std::optional<int> FontSizeList::SizeAt(int y, int height) {
 
 FontSizePicker::FontSizePicker(platform::Canvas& canvas, platform::Window& window, std::function<void(int)> onChosen)
     : canvas_(canvas), window_(window), onChosen_(std::move(onChosen)) {
-  canvas_.onMouseMove = [this](int, int) { ShowPickerHover(canvas_, true); };
-  canvas_.onMouseLeave = [this] { ShowPickerHover(canvas_, false); };
-  canvas_.onMouseDown = [this](platform::MouseButton button, int, int) {
-    if (button != platform::MouseButton::Left || popup_.SwallowsClick()) return;
-    if (popup_.IsOpen()) return popup_.Close();
-    Open();
-  };
+  BindPickerFace(canvas_, popup_, [this] { Open(); });
   SetFontSize(DefaultFont()->size);
 }
 

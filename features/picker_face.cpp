@@ -1,5 +1,9 @@
 #include "features/picker_face.h"
 
+#include <utility>
+
+#include "features/picker_popup.h"
+
 #include "model/cell_style.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
@@ -32,6 +36,16 @@ void PaintPickerFace(platform::Canvas& canvas, std::string_view text) {
 void ShowPickerHover(platform::Canvas& canvas, bool hovered) {
   DrawOutline(canvas.Surface(), hovered ? kPickerHover : kPickerWhite);
   canvas.Update();
+}
+
+void BindPickerFace(platform::Canvas& canvas, PickerPopup& popup, std::function<void()> open) {
+  canvas.onMouseMove = [&canvas](int, int) { ShowPickerHover(canvas, true); };
+  canvas.onMouseLeave = [&canvas] { ShowPickerHover(canvas, false); };
+  canvas.onMouseDown = [&popup, open = std::move(open)](platform::MouseButton button, int, int) {
+    if (button != platform::MouseButton::Left || popup.SwallowsClick()) return;
+    if (popup.IsOpen()) return popup.Close();
+    open();
+  };
 }
 
 }  // namespace tablyx

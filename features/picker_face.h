@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/colour.h"
@@ -10,6 +11,8 @@ class Image;
 }  // namespace tablyx::platform
 
 namespace tablyx {
+
+class PickerPopup;
 
 inline constexpr platform::Colour kPickerHover = 0xeeeeee;
 inline constexpr platform::Colour kPickerArrow = 0x888888;
@@ -24,5 +27,10 @@ void DrawOutline(platform::Image& image, platform::Colour colour);
 
 // The pointer's hover frame of a picker: drawn on entering, white on leaving.
 void ShowPickerHover(platform::Canvas& canvas, bool hovered);
+
+// The face's events: the hover frame follows the pointer, and a left click
+// opens the popup, or closes it when it is open. The click that closed the
+// popup by leaving it does not open it again.
+void BindPickerFace(platform::Canvas& canvas, PickerPopup& popup, std::function<void()> open);
 
 }  // namespace tablyx
