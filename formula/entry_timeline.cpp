@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formula/dependencies.h"
+#include "formula/dependency_order.h"
 #include "formula/expr_node.h"
 #include "formula/recalculation.h"
 #include "formula/upstream_walk.h"
@@ -86,6 +87,20 @@ bool EntryTimeline::Reads(Cell& cell, const Cell& target, uint32_t moment) {
   return found;
 }
 
+bool EntryTimeline::RecalculatedAfter(const Cell& cell, const Cell& reader, uint32_t moment) {
+  auto [it, made] = places_.try_emplace(moment);
+  std::unordered_map<const Cell*, uint32_t>& places = it->second;
+  if (made && moment >= 1 && moment <= entries_.size()) {
+    // The order typing used: the entered cell's dependants as registered by
+    // then, which is the final lists without the formulas entered later.
+    auto counts = [&](const Cell& c) { return HadFormulaAt(c, moment) && ++work_ <= kMaxWork; };
+    std::vector<Cell*> order = DependencyOrder({entries_[moment - 1]}, counts);
+    for (size_t i = 0; i < order.size(); ++i) places[order[i]] = static_cast<uint32_t>(i);
+  }
+  auto at = places.find(&cell), readerAt = places.find(&reader);
+  return at != places.end() && readerAt != places.end() && at->second > readerAt->second;
+}
+
 uint32_t EntryTimeline::LastEntryBefore(Cell& cell, uint32_t moment) {
   if (auto it = lastEntries_.find({&cell, moment}); it != lastEntries_.end()) return it->second;
   uint32_t last = 0;
@@ -141,19 +156,16 @@ const ValuePtr* EntryTimeline::ReadComingRound(Cell& cell, Cell& reader) {
   // Most reads by name do not come round: they cost only this search.
   if (!Reads(cell, reader, kEnd)) return nullptr;
   Prepare();
-  // When the reader was last evaluated, the cell came after it only if it
-  // read the reader back already then.
+  // At the reader's last evaluation the cell showed its value from before
+  // that moment if the same recalculation brought it up to date only later.
   uint32_t moment = LastMoment(reader);
-  return ValueBefore(cell, Reads(cell, reader, moment) ? moment : moment + 1);
+  return ValueBefore(cell, RecalculatedAfter(cell, reader, moment) ? moment : moment + 1);
 }
 
 const ValuePtr* EntryTimeline::ReadEarlier(Cell& cell) {
-  // At its moment the asker reads what was evaluated up to then, and that
-  // includes the cell entered at that very moment; only the cells that read
-  // the asker come after it in that moment's recalculation. Two cells of one
-  // recalculation that read each other by name only are taken in this order
-  // too, where typing's order is that of the dependants lists.
-  bool after = cell.HasFormula() && LastMoment(cell) >= moment_ && Reads(cell, *asker_, moment_);
+  // At its moment the asker reads what was brought up to date before it in
+  // that moment's recalculation, the entered cell first.
+  bool after = cell.HasFormula() && LastMoment(cell) >= moment_ && RecalculatedAfter(cell, *asker_, moment_);
   return ValueBefore(cell, after ? moment_ : moment_ + 1);
 }
 

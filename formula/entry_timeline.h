@@ -51,6 +51,9 @@ class EntryTimeline {
   // Whether cell reads target through the formulas of the moment, within the
   // search budget.
   bool Reads(Cell& cell, const Cell& target, uint32_t moment);
+  // Whether the recalculation that the entry at the moment set off brought
+  // cell up to date after reader, so that reader still saw its older value.
+  bool RecalculatedAfter(const Cell& cell, const Cell& reader, uint32_t moment);
   // The value the cell showed just before the moment.
   const ValuePtr* ValueBefore(Cell& cell, uint32_t moment);
 
@@ -73,6 +76,8 @@ class EntryTimeline {
   std::unordered_map<Key, ValuePtr, KeyHash> seen_;
   std::unordered_map<Key, uint32_t, KeyHash> lastEntries_;
   std::unordered_set<Key, KeyHash> underWay_;
+  // Per moment, each cell's place in the recalculation its entry set off.
+  std::unordered_map<uint32_t, std::unordered_map<const Cell*, uint32_t>> places_;
 
   // The innermost evaluation for an earlier moment: whose, and when.
   Cell* asker_ = nullptr;

@@ -446,14 +446,33 @@ std::string EntriesText(const std::vector<int>& entry, const std::vector<std::st
   return out;
 }
 
+TEST(RecalcProperty, AReadByNameInsideOneRecalculationSeesWhatWasUpToDateBeforeIt) {
+  // A4 arrives last but one and recalculates A5 before A8 and A1, in the
+  // order of its dependants: A5 reads A1 by name as it was before A4 came.
+  // A9 then makes A1 read A5 back.
+  const std::pair<int, const char*> entries[] = {
+      {1, "=A9+A8"}, {8, "=A4"}, {5, "=A4+INDIREKT(\"A1\")"}, {4, "3"}, {9, "=A5"}};
+  Sheet typed, batched;
+  {
+    EditBatch batch(batched);
+    for (auto [row, text] : entries) batched.GetRow(row).GetCell(0).SetContent(text);
+  }
+  for (auto [row, text] : entries) typed.GetRow(row).GetCell(0).SetContent(text);
+  const std::pair<int, const char*> shown[] = {{1, "6"}, {5, "3"}, {8, "3"}, {9, "3"}};
+  for (auto [row, text] : shown) {
+    EXPECT_EQ(typed.FindCell(0, row)->GetDisplayText(), std::string_view(text)) << "A" << row;
+    EXPECT_EQ(batched.FindCell(0, row)->GetDisplayText(), std::string_view(text)) << "A" << row;
+  }
+}
+
 TEST(RecalcProperty, ReadsByNameThatComeRoundMatchTyping) {
   // A random acyclic graph of references, and reads by name from a cell to
   // cells that read it back through references: a cycle the formulas do not
   // show. Every cell is entered once, in random order, as a load does.
   std::mt19937 random(31337);
   int comingRound = 0;
-  for (int round = 0; round < 300; ++round) {
-    const int n = 3 + static_cast<int>(random() % 8);
+  for (int round = 0; round < 400; ++round) {
+    const int n = 3 + static_cast<int>(random() % 12);
     std::vector<int> rank(n);
     for (int i = 0; i < n; ++i) rank[i] = i;
     std::shuffle(rank.begin(), rank.end(), random);
