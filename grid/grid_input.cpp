@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
+#include "commands/block_sum.h"
 #include "commands/edit_commands.h"
 #include "commands/filter_commands.h"
 #include "grid/grid_drags.h"
@@ -47,7 +50,7 @@ GridInput::~GridInput() = default;
 
 void GridInput::Bind(platform::Canvas& canvas) {
   canvas.onCharacter = [this](const std::string& character) { TypeCharacter(character); };
-  canvas.onKeyDown = [this](platform::Key key, int) { KeyDown(key); };
+  canvas.onKeyDown = [this](platform::Key key, int modifiers) { KeyDown(key, modifiers); };
   canvas.onKeyUp = [this](platform::Key key, int) { KeyUp(key); };
   canvas.onWheel = [this](int steps) { Wheel(steps); };
   canvas.onHorizontalWheel = [this](int steps) { view_.ScrollColumns(steps); };
@@ -82,14 +85,17 @@ void GridInput::TypeCharacter(std::string_view character) {
   view_.ShowEditor();
 }
 
-void GridInput::KeyDown(platform::Key key) {
+void GridInput::KeyDown(platform::Key key, int modifiers) {
+  int dx = 0, dy = 0;
   switch (key) {
-    case platform::Key::Left: MoveSelection(-1, 0); break;
-    case platform::Key::Right: MoveSelection(1, 0); break;
-    case platform::Key::Up: MoveSelection(0, -1); break;
-    case platform::Key::Down: MoveSelection(0, 1); break;
-    default: break;
+    case platform::Key::Left: dx = -1; break;
+    case platform::Key::Right: dx = 1; break;
+    case platform::Key::Up: dy = -1; break;
+    case platform::Key::Down: dy = 1; break;
+    default: return;
   }
+  if (modifiers & platform::kShift) ExtendSelection(dx, dy);
+  else MoveSelection(dx, dy);
 }
 
 void GridInput::KeyUp(platform::Key key) {
@@ -131,32 +137,63 @@ void GridInput::CommitEdit(const std::string& text) {
   view_.RedrawCellLayer();
 }
 
-void GridInput::MoveSelection(int dx, int dy) {
-  Sheet& sheet = view_.ActiveSheet();
-  if (sheet.IsEditing()) {
-    CommitEdit(sheet.GetEditText());
-    sheet.EndEdit();
-  }
-  int64_t column = sheet.GetSelection().GetFirstColumn();
-  int64_t row = sheet.GetSelection().GetFirstRow();
-  // Hidden rows and columns are stepped over; only the sheet's edges stop the move.
+namespace {
+
+// The next shown row or column from (column, row) in the direction (dx, dy):
+// hidden rows and columns are stepped over, only the sheet's edges stop it.
+std::optional<std::pair<int32_t, int32_t>> NextShown(const Sheet& sheet, int64_t column, int64_t row, int dx, int dy) {
   while (true) {
     column += dx;
     row += dy;
-    if (column < 0 || row < 1 || column > INT32_MAX || row > INT32_MAX) return view_.Present();
+    if (column < 0 || row < 1 || column > INT32_MAX || row > INT32_MAX) return std::nullopt;
     const bool columnShown = dx == 0 || sheet.FindColumnWidth(static_cast<int32_t>(column)) > 0;
     const bool rowShown = dy == 0 || sheet.GetRowHeight(static_cast<int32_t>(row)) > 0;
-    if (columnShown && rowShown) break;
+    if (columnShown && rowShown) return std::pair{static_cast<int32_t>(column), static_cast<int32_t>(row)};
   }
-  SelectAndShow(static_cast<int32_t>(column), static_cast<int32_t>(row), dx, dy);
+}
+
+}  // namespace
+
+void GridInput::CommitOpenEdit() {
+  Sheet& sheet = view_.ActiveSheet();
+  if (!sheet.IsEditing()) return;
+  CommitEdit(sheet.GetEditText());
+  sheet.EndEdit();
+}
+
+void GridInput::MoveSelection(int dx, int dy) {
+  CommitOpenEdit();
+  Sheet& sheet = view_.ActiveSheet();
+  const auto next = NextShown(sheet, sheet.GetSelection().GetFirstColumn(), sheet.GetSelection().GetFirstRow(), dx, dy);
+  if (!next) return view_.Present();
+  SelectAndShow(next->first, next->second, dx, dy);
+}
+
+void GridInput::ExtendSelection(int dx, int dy) {
+  CommitOpenEdit();
+  Sheet& sheet = view_.ActiveSheet();
+  const Range& selection = sheet.GetSelection();
+  Stretch& s = stretch_;
+  const bool continued = s.sheet == &sheet &&
+                         selection.GetFirstColumn() == std::min(s.anchorColumn, s.cornerColumn) &&
+                         selection.GetLastColumn() == std::max(s.anchorColumn, s.cornerColumn) &&
+                         selection.GetFirstRow() == std::min(s.anchorRow, s.cornerRow) &&
+                         selection.GetLastRow() == std::max(s.anchorRow, s.cornerRow);
+  if (!continued)
+    s = {&sheet, selection.GetFirstColumn(), selection.GetFirstRow(), selection.GetLastColumn(), selection.GetLastRow()};
+  const auto next = NextShown(sheet, s.cornerColumn, s.cornerRow, dx, dy);
+  if (!next) return view_.Present();
+  s.cornerColumn = next->first;
+  s.cornerRow = next->second;
+  Select(std::make_unique<CellRange>(sheet, std::min(s.anchorColumn, s.cornerColumn), std::min(s.anchorRow, s.cornerRow),
+                                     std::max(s.anchorColumn, s.cornerColumn), std::max(s.anchorRow, s.cornerRow)));
+  const BlockSum total = SumBlock(sheet, BlockOf(sheet.GetSelection()));
+  view_.Host().ShowSummary(total.sum, total.count);
+  Scroll(s.cornerColumn, s.cornerRow, dx, dy);
 }
 
 void GridInput::GoTo(int32_t column, int32_t row) {
-  Sheet& sheet = view_.ActiveSheet();
-  if (sheet.IsEditing()) {
-    CommitEdit(sheet.GetEditText());
-    sheet.EndEdit();
-  }
+  CommitOpenEdit();
   SelectAndShow(column, row, 1, 1);
 }
 

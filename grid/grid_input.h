@@ -18,6 +18,7 @@ class Cell;
 class GridDrag;
 class GridView;
 class Range;
+class Sheet;
 
 // Turns the canvas events into changes of the sheet. A position is looked
 // up in the geometry once, and a button-down hands the following moves to
@@ -29,7 +30,8 @@ class GridInput {
   void Bind(platform::Canvas& canvas);
 
   void TypeCharacter(std::string_view character);
-  void KeyDown(platform::Key key);
+  // Arrows move the active cell; with Shift they stretch the selection.
+  void KeyDown(platform::Key key, int modifiers = platform::kNoModifier);
   void KeyUp(platform::Key key);
   void Wheel(int steps);
   void MouseDown(int x, int y);
@@ -44,6 +46,9 @@ class GridInput {
   // Commits any edit, then moves the active cell by one visible row or
   // column, scrolling it into view.
   void MoveSelection(int dx, int dy);
+  // Commits any edit, then moves the selection's far corner by one visible row
+  // or column; the corner the stretching started from stays.
+  void ExtendSelection(int dx, int dy);
   // Commits any edit, then makes (column, row) the selection, scrolled into
   // view, with the formula bar and summary box following (find).
   void GoTo(int32_t column, int32_t row);
@@ -64,12 +69,19 @@ class GridInput {
   void Scroll(int32_t column, int32_t row, int dx, int dy);
   // Selects the cell and scrolls it into view; dx, dy tell the side it came from.
   void SelectAndShow(int32_t column, int32_t row, int dx, int dy);
+  void CommitOpenEdit();
 
   GridView& view_;
   std::unique_ptr<GridDrag> drag_;
   int32_t rowBoundary_ = 0;
   int32_t columnBoundary_ = 0;  // one more than the column whose right boundary is under the mouse
   int previousX_ = 0, previousY_ = 0;
+  // The selection Shift and the arrows stretch: where it started and its far
+  // corner, valid while the sheet still shows the block they span.
+  struct Stretch {
+    const Sheet* sheet = nullptr;
+    int32_t anchorColumn = 0, anchorRow = 0, cornerColumn = 0, cornerRow = 0;
+  } stretch_;
 };
 
 }  // namespace tablyx

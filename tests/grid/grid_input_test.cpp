@@ -226,6 +226,47 @@ TEST_F(GridInputTest, DragSelectsABlockWithItsSumAndCount) {
   EXPECT_EQ(Active(), "B2:H33");
 }
 
+TEST_F(GridInputTest, ShiftAndTheArrowsStretchTheSelectionFromWhereItStarted) {
+  CellAt(0, 1).SetContent("1");
+  CellAt(0, 2).SetContent("2");
+  CellAt(1, 3).SetContent("4");
+  grid.PaintAll();
+  const int shift = platform::kShift;
+  input().KeyDown(Key::Down, shift);
+  EXPECT_EQ(Active(), "A1:A2");
+  EXPECT_EQ(host.sum, 3);
+  EXPECT_EQ(host.count, 2);
+  input().KeyDown(Key::Down, shift);
+  input().KeyDown(Key::Right, shift);
+  EXPECT_EQ(Active(), "A1:B3");
+  EXPECT_EQ(host.sum, 7);
+  EXPECT_EQ(host.count, 6);
+  input().KeyDown(Key::Up, shift);
+  EXPECT_EQ(Active(), "A1:B2");
+  EXPECT_EQ(host.formulaBar, "1");  // the active cell stays where the stretch began
+
+  // A plain arrow moves the active cell; the next stretch starts from there,
+  // and stretching past its start turns the block round it.
+  input().KeyDown(Key::Down);
+  input().KeyDown(Key::Down);
+  EXPECT_EQ(Active(), "A3");
+  input().KeyDown(Key::Up, shift);
+  input().KeyDown(Key::Up, shift);
+  EXPECT_EQ(Active(), "A1:A3");
+  input().KeyDown(Key::Up, shift);  // the sheet's edge stops it
+  EXPECT_EQ(Active(), "A1:A3");
+  input().KeyDown(Key::Right, shift);
+  EXPECT_EQ(Active(), "A1:B3");
+
+  // A block dragged with the mouse stretches from its far corner.
+  input().MouseMove(XOf(2), YOf(2));
+  input().MouseDown(XOf(2), YOf(2));
+  input().MouseMove(XOf(3), YOf(4));
+  input().EndMouse();
+  input().KeyDown(Key::Right, shift);
+  EXPECT_EQ(Active(), "C2:E4");
+}
+
 TEST_F(GridInputTest, PictureSelectedMovedAndResizedByHandles) {
   Picture& picture = AddSolidPicture(50, 30, 0xff00ff00, {&CellAt(1, 2), 10, 5}, {&CellAt(1, 3), 60, 17});
   grid.PaintAll();
