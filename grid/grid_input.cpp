@@ -10,7 +10,9 @@
 #include "commands/edit_commands.h"
 #include "commands/filter_commands.h"
 #include "grid/grid_drags.h"
+#include "grid/grid_geometry.h"
 #include "grid/grid_host.h"
+#include "grid/grid_metrics.h"
 #include "grid/grid_view.h"
 #include "model/auto_filter.h"
 #include "model/range.h"
@@ -92,6 +94,9 @@ void GridInput::KeyDown(platform::Key key, int modifiers) {
     case platform::Key::Right: dx = 1; break;
     case platform::Key::Up: dy = -1; break;
     case platform::Key::Down: dy = 1; break;
+    case platform::Key::PageUp: return Page(-1);
+    case platform::Key::PageDown: return Page(1);
+    case platform::Key::Home: return GoHome((modifiers & platform::kControl) != 0);
     default: return;
   }
   if (modifiers & platform::kShift) ExtendSelection(dx, dy);
@@ -190,6 +195,46 @@ void GridInput::ExtendSelection(int dx, int dy) {
   const BlockSum total = SumBlock(sheet, BlockOf(sheet.GetSelection()));
   view_.Host().ShowSummary(total.sum, total.count);
   Scroll(s.cornerColumn, s.cornerRow, dx, dy);
+}
+
+namespace {
+
+// The rows the cell area shows whole: what one page moves.
+int FullRowCount(const GridGeometry& geometry) {
+  int count = 0;
+  for (const Span& span : geometry.RowSpans())
+    count += span.Size() > 0 && span.end <= geometry.CanvasHeight() - kColumnHeaderHeight;
+  return std::max(count, 1);
+}
+
+}  // namespace
+
+void GridInput::Page(int dy) {
+  CommitOpenEdit();
+  Sheet& sheet = view_.ActiveSheet();
+  const int32_t column = sheet.GetSelection().GetFirstColumn();
+  int32_t row = sheet.GetSelection().GetFirstRow(), top = sheet.GetTopRow();
+  // The active cell keeps its place on the screen while both move.
+  for (int step = FullRowCount(view_.Geometry()); step > 0; --step) {
+    const auto next = NextShown(sheet, column, row, 0, dy);
+    if (!next) break;
+    row = next->second;
+    if (const auto nextTop = NextShown(sheet, column, top, 0, dy)) top = nextTop->second;
+  }
+  if (top != sheet.GetTopRow()) {
+    sheet.SetTopRow(top);
+    view_.PaintAll();
+  }
+  SelectAndShow(column, row, 0, dy);
+}
+
+void GridInput::GoHome(bool toFirstRow) {
+  CommitOpenEdit();
+  Sheet& sheet = view_.ActiveSheet();
+  const auto column = NextShown(sheet, -1, 1, 1, 0);
+  const auto row = toFirstRow ? NextShown(sheet, 0, 0, 0, 1) : std::optional{std::pair{0, sheet.GetSelection().GetFirstRow()}};
+  if (!column || !row) return view_.Present();
+  SelectAndShow(column->first, row->second, -1, toFirstRow ? -1 : 0);
 }
 
 void GridInput::GoTo(int32_t column, int32_t row) {

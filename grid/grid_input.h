@@ -30,7 +30,9 @@ class GridInput {
   void Bind(platform::Canvas& canvas);
 
   void TypeCharacter(std::string_view character);
-  // Arrows move the active cell; with Shift they stretch the selection.
+  // Arrows move the active cell, with Shift they stretch the selection; the
+  // page keys move it and the view by a screenful of rows, Home to column A
+  // and Ctrl+Home to A1.
   void KeyDown(platform::Key key, int modifiers = platform::kNoModifier);
   void KeyUp(platform::Key key);
   void Wheel(int steps);
@@ -70,6 +72,8 @@ class GridInput {
   // Selects the cell and scrolls it into view; dx, dy tell the side it came from.
   void SelectAndShow(int32_t column, int32_t row, int dx, int dy);
   void CommitOpenEdit();
+  void Page(int dy);
+  void GoHome(bool toFirstRow);
 
   GridView& view_;
   std::unique_ptr<GridDrag> drag_;

@@ -21,6 +21,9 @@ inline Key ToKey(int qtKey) {
     case Qt::Key_Return: return Key::Return;
     case Qt::Key_Enter: return Key::Return;
     case Qt::Key_Delete: return Key::Delete;
+    case Qt::Key_PageUp: return Key::PageUp;
+    case Qt::Key_PageDown: return Key::PageDown;
+    case Qt::Key_Home: return Key::Home;
     default: return Key::Other;
   }
 }

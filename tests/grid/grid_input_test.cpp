@@ -267,6 +267,33 @@ TEST_F(GridInputTest, ShiftAndTheArrowsStretchTheSelectionFromWhereItStarted) {
   EXPECT_EQ(Active(), "C2:E4");
 }
 
+TEST_F(GridInputTest, PageKeysMoveTheCellAndTheViewByTheRowsShownWholeAndHomeGoesLeft) {
+  sheet().GetRow(10).SetHeight(0);  // stepped over, not counted
+  grid.PaintAll();
+  // 32 whole rows of 18 pixels fit below the header of the 600-pixel canvas.
+  input().KeyDown(Key::PageDown);
+  EXPECT_EQ(Active(), "A34");
+  EXPECT_EQ(sheet().GetTopRow(), 34);
+  EXPECT_EQ(grid.Geometry().TopRow(), 34);
+  input().KeyDown(Key::Right);
+  input().KeyDown(Key::PageUp);
+  EXPECT_EQ(Active(), "B1");
+  EXPECT_EQ(sheet().GetTopRow(), 1);
+  input().KeyDown(Key::PageUp);  // the sheet's top stops it
+  EXPECT_EQ(Active(), "B1");
+
+  input().KeyDown(Key::PageDown);
+  input().KeyDown(Key::PageDown);
+  input().KeyDown(Key::Home);
+  EXPECT_EQ(Active(), "A66");  // the second page has no hidden row
+  sheet().GetColumn(0).SetWidth(0);  // a hidden column A: Home stops at B
+  input().KeyDown(Key::Right);
+  input().KeyDown(Key::Right);
+  input().KeyDown(Key::Home, platform::kControl);
+  EXPECT_EQ(Active(), "B1");
+  EXPECT_EQ(sheet().GetTopRow(), 1);
+}
+
 TEST_F(GridInputTest, PictureSelectedMovedAndResizedByHandles) {
   Picture& picture = AddSolidPicture(50, 30, 0xff00ff00, {&CellAt(1, 2), 10, 5}, {&CellAt(1, 3), 60, 17});
   grid.PaintAll();

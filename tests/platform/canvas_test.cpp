@@ -33,8 +33,8 @@ class CanvasTest : public testing::Test {
 
   void Log(const std::string& line) { events.push_back(line); }
   static std::string Name(Key key, int mods) {
-    static const char* names[] = {"Left", "Right",  "Up",     "Down",   "Backspace",
-                                  "Escape", "Tab", "Return", "Delete", "Other"};
+    static const char* names[] = {"Left",   "Right",  "Up",       "Down", "Backspace", "Escape", "Tab",
+                                  "Return", "Delete", "PageUp", "PageDown", "Home", "Other"};
     return names[static_cast<int>(key)] + std::string(mods & kShift ? "+Shift" : "") +
            (mods & kControl ? "+Ctrl" : "");
   }
@@ -69,6 +69,8 @@ TEST_F(CanvasTest, KeysArriveAsDownCharacterAndUp) {
       {"Backspace", {"down Backspace", "up Backspace"}},
       {"Left", {"down Left", "up Left"}},
       {"Delete", {"down Delete", "up Delete"}},
+      {"PgDown", {"down PageDown", "up PageDown"}},
+      {"Home", {"down Home", "up Home"}},
   };
   for (const Case& c : cases) {
     events.clear();
