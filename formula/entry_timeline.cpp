@@ -119,6 +119,7 @@ uint32_t EntryTimeline::LastEntryBefore(Cell& cell, uint32_t moment) {
 }
 
 const ValuePtr* EntryTimeline::ValueBefore(Cell& cell, uint32_t moment) {
+  // Not entered yet, the cell showed nothing.
   if (auto it = entered_.find(&cell); it != entered_.end() && it->second >= moment) return &EmptyValue();
   // Plain values entered before the moment, refused formulas and whatever the
   // batch leaves alone show what they hold; so does a formula whose last
