@@ -6,6 +6,7 @@
 #include "formula/dependency_order.h"
 #include "formula/expr_node.h"
 #include "formula/recalculation.h"
+#include "formula/scoped_setting.h"
 #include "formula/upstream_walk.h"
 #include "model/cell.h"
 
@@ -18,21 +19,6 @@ constexpr int kMaxDepth = 64;
 constexpr size_t kMaxWork = 5'000'000;
 
 const ValuePtr* Shown(const ValuePtr& value) { return value ? &value : &EmptyValue(); }
-
-// Sets a value, and puts the old one back on leaving, also when an
-// evaluation throws.
-template <class T>
-class Setting {
- public:
-  Setting(T& place, T value) : place_(place), old_(place) { place_ = value; }
-  ~Setting() { place_ = old_; }
-  Setting(const Setting&) = delete;
-  Setting& operator=(const Setting&) = delete;
-
- private:
-  T& place_;
-  T old_;
-};
 
 }  // namespace
 
@@ -138,10 +124,10 @@ const ValuePtr* EntryTimeline::ValueBefore(Cell& cell, uint32_t moment) {
   ++work_;
   ValuePtr value;
   {
-    Setting<Cell*> asker(asker_, &cell);
-    Setting<uint32_t> when(moment_, evaluated);
-    Setting<bool> reading(readingAsEntered, true);
-    Setting<int> depth(depth_, depth_ + 1);
+    ScopedSetting<Cell*> asker(asker_, &cell);
+    ScopedSetting<uint32_t> when(moment_, evaluated);
+    ScopedSetting<bool> reading(readingAsEntered, true);
+    ScopedSetting<int> depth(depth_, depth_ + 1);
     try {
       value = cell.GetFormula()->Evaluate();
     } catch (...) {

@@ -12,6 +12,7 @@
 #include "formula/entry_timeline.h"
 #include "formula/expr_node.h"
 #include "formula/parser.h"
+#include "formula/scoped_setting.h"
 #include "formula/upstream_walk.h"
 #include "formula/value.h"
 #include "model/cell.h"
@@ -126,22 +127,11 @@ void Redraw(Cell& cell) {
 // value read now.
 Cell* evaluatingNow = nullptr;
 
-class EvaluationScope {
- public:
-  explicit EvaluationScope(Cell& cell) : outer_(evaluatingNow) { evaluatingNow = &cell; }
-  ~EvaluationScope() { evaluatingNow = outer_; }
-  EvaluationScope(const EvaluationScope&) = delete;
-  EvaluationScope& operator=(const EvaluationScope&) = delete;
-
- private:
-  Cell* outer_;
-};
-
 void Evaluate(Cell& cell) {
   cell.state &= ~Cell::kPending;
   ValuePtr value;
   {
-    EvaluationScope scope(cell);
+    ScopedSetting<Cell*> reader(evaluatingNow, &cell);
     value = cell.GetFormula()->Evaluate();
   }
   cell.SetValue(std::move(value));
@@ -255,18 +245,6 @@ struct DeferredPass {
 };
 DeferredPass* currentPass = nullptr;
 
-// Both hold only while their evaluation runs, also when it throws.
-class PassScope {
- public:
-  explicit PassScope(DeferredPass& pass) { currentPass = &pass; }
-  ~PassScope() { currentPass = nullptr; }
-};
-class DepthScope {
- public:
-  DepthScope() { ++deferredDepth; }
-  ~DepthScope() { --deferredDepth; }
-};
-
 // Computes a pending cell after the pending cells its formula reads, as far
 // as kMaxDeferredDepth nested reads reach.
 void EvaluateStretch(Cell& cell) {
@@ -275,7 +253,7 @@ void EvaluateStretch(Cell& cell) {
     if (currentPass && !currentPass->blocked) currentPass->blocked = &cell;
     return;
   }
-  DepthScope depth;
+  ScopedSetting<int> depth(deferredDepth, deferredDepth + 1);
   uint32_t mark = NewMark();
   std::vector<Cell*> order;
   std::vector<Cell*> stack{&cell};
@@ -322,7 +300,7 @@ void EvaluateDeferred(Cell& cell) {
     }
     DeferredPass pass;
     {
-      PassScope scope(pass);
+      ScopedSetting<DeferredPass*> scope(currentPass, &pass);
       EvaluateStretch(*next);
     }
     if (!pass.blocked) continue;
@@ -347,9 +325,8 @@ const ValuePtr* ReadInBatch(Cell& cell) {
   if (readingAsEntered) {
     if (const ValuePtr* earlier = finishingTimeline->ReadEarlier(cell)) return earlier;
     if (cell.state & Cell::kPending) {
-      readingAsEntered = false;
+      ScopedSetting<bool> present(readingAsEntered, false);
       EvaluateDeferred(cell);
-      readingAsEntered = true;
     }
     return nullptr;
   }
@@ -359,18 +336,6 @@ const ValuePtr* ReadInBatch(Cell& cell) {
   EvaluateDeferred(cell);
   return nullptr;
 }
-
-namespace {
-
-class TimelineScope {
- public:
-  explicit TimelineScope(EntryTimeline& timeline) { finishingTimeline = &timeline; }
-  ~TimelineScope() { finishingTimeline = nullptr; }
-  TimelineScope(const TimelineScope&) = delete;
-  TimelineScope& operator=(const TimelineScope&) = delete;
-};
-
-}  // namespace
 
 EditBatch::EditBatch(Sheet& sheet) : sheet_(&sheet), uncaught_(std::uncaught_exceptions()) {
   if (sheet.GetBatch()) finished_ = true;  // an outer batch on the sheet takes the changes
@@ -451,7 +416,7 @@ void EditBatch::Finish() {
     if (cell->HasFormula() && !(cell->state & Cell::kRefused)) cell->state |= Cell::kPending;
   {
     EntryTimeline timeline(entries_, order);
-    TimelineScope scope(timeline);
+    ScopedSetting<EntryTimeline*> finishing(finishingTimeline, &timeline);
     for (Cell* cell : order) {
       if (cell->state & Cell::kPending) Evaluate(*cell);
       Redraw(*cell);

@@ -177,22 +177,17 @@ void GridInput::MoveSelection(int dx, int dy) {
 void GridInput::ExtendSelection(int dx, int dy) {
   CommitOpenEdit();
   Sheet& sheet = view_.ActiveSheet();
-  const Range& selection = sheet.GetSelection();
+  const Block selected = BlockOf(sheet.GetSelection());
   Stretch& s = stretch_;
-  const bool continued = s.sheet == &sheet &&
-                         selection.GetFirstColumn() == std::min(s.anchorColumn, s.cornerColumn) &&
-                         selection.GetLastColumn() == std::max(s.anchorColumn, s.cornerColumn) &&
-                         selection.GetFirstRow() == std::min(s.anchorRow, s.cornerRow) &&
-                         selection.GetLastRow() == std::max(s.anchorRow, s.cornerRow);
-  if (!continued)
-    s = {&sheet, selection.GetFirstColumn(), selection.GetFirstRow(), selection.GetLastColumn(), selection.GetLastRow()};
+  if (s.sheet != &sheet || s.Spanned() != selected)
+    s = {&sheet, selected.firstColumn, selected.firstRow, selected.lastColumn, selected.lastRow};
   const auto next = NextShown(sheet, s.cornerColumn, s.cornerRow, dx, dy);
   if (!next) return view_.Present();
   s.cornerColumn = next->first;
   s.cornerRow = next->second;
-  Select(std::make_unique<CellRange>(sheet, std::min(s.anchorColumn, s.cornerColumn), std::min(s.anchorRow, s.cornerRow),
-                                     std::max(s.anchorColumn, s.cornerColumn), std::max(s.anchorRow, s.cornerRow)));
-  const BlockSum total = SumBlock(sheet, BlockOf(sheet.GetSelection()));
+  const Block b = s.Spanned();
+  Select(std::make_unique<CellRange>(sheet, b.firstColumn, b.firstRow, b.lastColumn, b.lastRow));
+  const BlockSum total = SumBlock(sheet, b);
   view_.Host().ShowSummary(total.sum, total.count);
   Scroll(s.cornerColumn, s.cornerRow, dx, dy);
 }

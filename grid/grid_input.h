@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/block.h"
 #include "platform/keys.h"
 
 namespace tablyx::platform {
@@ -85,6 +87,10 @@ class GridInput {
   struct Stretch {
     const Sheet* sheet = nullptr;
     int32_t anchorColumn = 0, anchorRow = 0, cornerColumn = 0, cornerRow = 0;
+    Block Spanned() const {
+      return {std::min(anchorColumn, cornerColumn), std::min(anchorRow, cornerRow), std::max(anchorColumn, cornerColumn),
+              std::max(anchorRow, cornerRow)};
+    }
   } stretch_;
 };
 

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "formula/date_serial.h"
 #include "io/file_error.h"
 #include "io/xlsx/container/xml_stream.h"
 #include "io/xlsx/container/zip_stream.h"
@@ -232,7 +233,7 @@ std::unique_ptr<Workbook> Load(ModelObserver* window, const ArchiveSource& sourc
 
   if (!sheetEntries.empty()) {
     StyleSheet* styles = metadata.styles_ ? &metadata.styles_->Result() : nullptr;
-    if (styles && metadata.workbook_ && metadata.workbook_->CountsDatesFrom1904()) styles->dateSerialOffset = 1462;
+    if (styles && metadata.workbook_ && metadata.workbook_->CountsDatesFrom1904()) styles->dateSerialOffset = kDays1900To1904;
     std::vector<ValuePtr>* strings = metadata.strings_ ? &metadata.strings_->Result() : nullptr;
     ReadSheets(source, IsSheetEntry, sheetOfEntry, styles, strings, damage);
     if (damage) {

@@ -26,8 +26,8 @@ struct StyleSheet {
   std::vector<const FontSpec*> fonts;
   std::vector<std::array<BorderLine, 4>> borders;
   std::vector<CellFormat> formats;
-  // Days from the file's day 0 to ours: 1462 in workbooks that count their
-  // dates from 1904, whose day 0 is 1 January 1904.
+  // Days from the file's day 0 to ours (kDays1900To1904 in workbooks that
+  // count their dates from 1904).
   int dateSerialOffset = 0;
 
   // The format a cell's s attribute names; a cell without s (present =
