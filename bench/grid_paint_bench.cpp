@@ -1,7 +1,6 @@
 // Figures for the grid on a 1920 x 1080 canvas, drawn offscreen.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -11,7 +10,6 @@
 #include "grid/grid_view.h"
 #include "model/cell.h"
 #include "model/workbook.h"
-#include "platform/application.h"
 #include "platform/window.h"
 
 namespace tablyx {
@@ -118,12 +116,3 @@ BENCHMARK(BM_ChangeWith100000Dependants)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tablyx
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  tablyx::platform::Application application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

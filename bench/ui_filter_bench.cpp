@@ -3,7 +3,6 @@
 // window shown) and sorting with the grid repainted.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -16,7 +15,6 @@
 #include "model/cell.h"
 #include "model/filter_popup_model.h"
 #include "model/workbook.h"
-#include "platform/application.h"
 #include "platform/window.h"
 
 namespace tablyx {
@@ -90,13 +88,3 @@ BENCHMARK(BM_SortFilterBlockAndRepaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tablyx
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  tablyx::platform::Application application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
